@@ -1,0 +1,22 @@
+# Settings every target of our own gets: strict warnings and, in the
+# sanitizer build, ASan + UBSan without recovery.
+function(oee_configure_target target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    if(OEE_SANITIZE)
+        set(_san -fsanitize=address,undefined,float-divide-by-zero -fno-sanitize-recover=all
+                 -fno-omit-frame-pointer)
+        target_compile_options(${target} PRIVATE ${_san})
+        target_link_options(${target} PRIVATE ${_san})
+    endif()
+endfunction()
+
+# oee_add_qtest(<name> SOURCES <files...> LIBS <targets...>)
+# One Qt Test executable, registered with CTest and run headless.
+function(oee_add_qtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    oee_configure_target(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+endfunction()

@@ -1,0 +1,31 @@
+# Shared by scripts/run and scripts/test: install what is missing, once.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# Debian packages needed to build, test and run the program.
+PAKETE=(
+    cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libbenchmark-dev
+    xvfb xauth x11-utils fonts-dejavu-core
+    appstream dpkg-dev file
+)
+
+pakete_sicherstellen() {
+    local fehlend=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+    done
+    if ((${#fehlend[@]})); then
+        echo "Installiere: ${fehlend[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update
+        apt-get install -y "${fehlend[@]}"
+    fi
+}
+
+bauen() { # <preset>
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$(nproc)"
+}
