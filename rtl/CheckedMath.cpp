@@ -47,8 +47,8 @@ double Dividiere(double Zaehler, double Nenner) {
         throw EZeroDivide("Division durch Null: " + Zahl(Zaehler) + " / 0.");
     }
     if (std::isinf(Zaehler) && std::isinf(Nenner))
-        throw EInvalidOp("Ungültige Gleitkommaoperation: " + Zahl(Zaehler) + " / " +
-                         Zahl(Nenner) + ".");
+        throw EInvalidOp("Ungültige Gleitkommaoperation: " + Zahl(Zaehler) + " / " + Zahl(Nenner) +
+                         ".");
     return PruefeUeberlauf(Zaehler / Nenner, Zaehler, Nenner, "/");
 }
 

@@ -39,8 +39,8 @@ constexpr int64_t EpochenAbstand = 25569;
 TDateTime EncodeDateTime(const TDatumZeit& Teile) {
     const double Tage =
         static_cast<double>(TageAusDatum(Teile.Jahr, Teile.Monat, Teile.Tag) + EpochenAbstand);
-    const double Zeit = ((Teile.Stunde * 60.0 + Teile.Minute) * 60.0 + Teile.Sekunde) * 1000.0 +
-                        Teile.Millisekunde;
+    const double Zeit =
+        ((Teile.Stunde * 60.0 + Teile.Minute) * 60.0 + Teile.Sekunde) * 1000.0 + Teile.Millisekunde;
     const double Bruchteil = Zeit / MillisekundenJeTag;
     return Tage >= 0 ? Tage + Bruchteil : Tage - Bruchteil;
 }

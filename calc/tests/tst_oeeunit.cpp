@@ -192,27 +192,26 @@ void TstOEEUnit::checks_data() {
                                 << 1500 << 65.0 << 90.0 << 1 << 0.0;
     QTest::newRow("one minute") << Min << 960.0 << 200.0 << 180.0 << 25040 << 1200 << 1500 << 65.0
                                 << 90.0 << 2 << 1.0;
-    QTest::newRow("end before start") << -1.0 << 960.0 << 200.0 << 180.0 << 25040 << 1200 << 1500
-                                      << 65.0 << 90.0 << 1 << 1440.0;
-    QTest::newRow("order = calendar") << 1.0 << 1440.0 << 200.0 << 180.0 << 25040 << 1200 << 1500
-                                      << 65.0 << 90.0 << 0 << 1440.0;
+    QTest::newRow("end before start")
+        << -1.0 << 960.0 << 200.0 << 180.0 << 25040 << 1200 << 1500 << 65.0 << 90.0 << 1 << 1440.0;
+    QTest::newRow("order = calendar")
+        << 1.0 << 1440.0 << 200.0 << 180.0 << 25040 << 1200 << 1500 << 65.0 << 90.0 << 0 << 1440.0;
     QTest::newRow("setup+disruption = operating")
         << 1.0 << 960.0 << 720.0 << 180.0 << 25040 << 1200 << 1500 << 65.0 << 90.0 << 5 << 1440.0;
     QTest::newRow("setup+disruption > operating")
         << 1.0 << 960.0 << 721.0 << 180.0 << 25040 << 1200 << 1500 << 65.0 << 90.0 << 4 << 1440.0;
-    QTest::newRow("scrap after = counted") << 1.0 << 960.0 << 200.0 << 180.0 << 25040 << 25040
-                                           << 1500 << 65.0 << 90.0 << 6 << 1440.0;
+    QTest::newRow("scrap after = counted")
+        << 1.0 << 960.0 << 200.0 << 180.0 << 25040 << 25040 << 1500 << 65.0 << 90.0 << 6 << 1440.0;
     QTest::newRow("counted 0, scrap 0")
         << 1.0 << 960.0 << 200.0 << 180.0 << 0 << 0 << 1500 << 65.0 << 90.0 << 6 << 1440.0;
-    QTest::newRow("negative total") << 1.0 << 960.0 << 200.0 << 180.0 << 5 << 0 << -100 << 65.0
-                                    << 90.0 << 8 << 1440.0;
-    QTest::newRow("total 0") << 1.0 << 960.0 << 200.0 << 180.0 << 5 << 0 << -5 << 65.0 << 90.0
-                             << 11 << 1440.0;
-    QTest::newRow("rates 40/45 raised") << 1.0 << 960.0 << 200.0 << 180.0 << 25040 << 1200 << 1500
-                                        << 40.0 << 45.0 << 0 << 1440.0;
-    QTest::newRow("rate = average, not raised")
-        << 1.0 << 960.0 << 200.0 << 180.0 << 25040 << 1200 << 1500 << 26540.0 / 520.0 << 90.0 << 0
-        << 1440.0;
+    QTest::newRow("negative total")
+        << 1.0 << 960.0 << 200.0 << 180.0 << 5 << 0 << -100 << 65.0 << 90.0 << 8 << 1440.0;
+    QTest::newRow("total 0") << 1.0 << 960.0 << 200.0 << 180.0 << 5 << 0 << -5 << 65.0 << 90.0 << 11
+                             << 1440.0;
+    QTest::newRow("rates 40/45 raised")
+        << 1.0 << 960.0 << 200.0 << 180.0 << 25040 << 1200 << 1500 << 40.0 << 45.0 << 0 << 1440.0;
+    QTest::newRow("rate = average, not raised") << 1.0 << 960.0 << 200.0 << 180.0 << 25040 << 1200
+                                                << 1500 << 26540.0 / 520.0 << 90.0 << 0 << 1440.0;
 }
 
 void TstOEEUnit::checks() {
@@ -273,11 +272,10 @@ void TstOEEUnit::failedCheckLeavesLaterFields_data() {
     const QStringList Bis4 = Bis3 + QStringList{"Betriebszeit"};
     const QStringList Bis6 = Bis4 + QStringList{"Produktionszeit"};
     const QStringList Bis7 = Bis6 + QStringList{"Ausschussmenge", "Gesamtmenge", "Gutstueckmenge"};
-    const QStringList Bis8 =
-        Bis7 + QStringList{"Liefermenge", "Durchschnittstakt", "Effektivtakt"};
-    const QStringList Bis11 = Bis8 + QStringList{"Geschwindigkeitsverlustzeit",
-                                                 "Leistungsverlustzeit", "Stockungsverlustzeit",
-                                                 "Nutzungszeit"};
+    const QStringList Bis8 = Bis7 + QStringList{"Liefermenge", "Durchschnittstakt", "Effektivtakt"};
+    const QStringList Bis11 =
+        Bis8 + QStringList{"Geschwindigkeitsverlustzeit", "Leistungsverlustzeit",
+                           "Stockungsverlustzeit", "Nutzungszeit"};
     QStringList Alle;
     for (const auto& [Name, Feld] : DoubleAusgaben())
         Alle << Name;
@@ -348,13 +346,16 @@ void TstOEEUnit::negativeEntriesDivideByZero_data() {
     QTest::addColumn<QString>("erstesFehlendes");
     // Produktionszeit + Stoerzeit = Betriebszeit - Ruestzeit = 0.
     QTest::newRow("production+disruption 0") << 60.0 << 900.0 << -100.0 << 1500 << 65.0 << "zero"
-                                             << "Durchschnittstakt" << "Effektivtakt";
+                                             << "Durchschnittstakt"
+                                             << "Effektivtakt";
     // Auftragszeit = Unterbrechungszeit: Betriebszeit 0 in the factors.
     QTest::newRow("operating time 0") << 960.0 << -100.0 << 0.0 << 1500 << 65.0 << "zero"
-                                      << "Gutmengenzeit" << "Verfuegbarkeitsfaktor";
+                                      << "Gutmengenzeit"
+                                      << "Verfuegbarkeitsfaktor";
     // Total 0 and machine rate 0: 0 / 0.
     QTest::newRow("0 / machine rate 0") << 60.0 << 200.0 << 180.0 << -25040 << 0.0 << "invalid"
-                                        << "Effektivtakt" << "Geschwindigkeitsverlustzeit";
+                                        << "Effektivtakt"
+                                        << "Geschwindigkeitsverlustzeit";
 }
 
 void TstOEEUnit::negativeEntriesDivideByZero() {
