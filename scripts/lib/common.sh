@@ -9,7 +9,7 @@ PAKETE=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     xvfb xauth x11-utils fonts-dejavu-core
-    appstream dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file
 )
 
 pakete_sicherstellen() {
