@@ -95,6 +95,11 @@ QByteArray Record(const QVector<TTestBlock>& Tabellen) {
     return Baue(Wurzel(Tabellen));
 }
 
+// A record without VarFileInfo, so that its last entry ends the buffer.
+QByteArray RecordOhneUebersetzung(const QVector<TTestBlock>& Tabellen) {
+    return Baue({"VS_VERSION_INFO", 0, FesteInfo(), {{"StringFileInfo", 1, {}, Tabellen}}});
+}
+
 // A heap copy of exactly the record's size, so that the sanitizer build
 // catches any read past its end.
 std::vector<unsigned char> Genau(const QByteArray& B) {
@@ -240,7 +245,8 @@ void TstVInfo::malformedRecord_data() {
     Offen.Wert.clear();
     Offen.SchluesselOffen = true;
     QTest::newRow("entry key without terminator")
-        << Record({Tabelle("040704E4", {Offen})}) << "Schlüssel ist nicht innerhalb";
+        << RecordOhneUebersetzung({Tabelle("040704E4", {Offen})})
+        << "Schlüssel ist nicht innerhalb";
     QTest::newRow("root key without terminator")
         << Baue({"VS_VERSION_INFO", 0, {}, {}, -1, -1, true}) << "Schlüssel ist nicht innerhalb";
 
@@ -282,8 +288,9 @@ void TstVInfo::malformedRecord_data() {
     QTest::newRow("lone low surrogate")
         << Record({Tabelle("040704E4", {Einzeln})}) << "einzelnes UTF-16-Ersatzzeichen";
     Einzeln.Wert = Woerter({'6', 0xD800});
-    QTest::newRow("high surrogate at value end")
-        << Record({Tabelle("040704E4", {Einzeln})}) << "einzelnes UTF-16-Ersatzzeichen";
+    QTest::newRow("high surrogate at record end")
+        << RecordOhneUebersetzung({Tabelle("040704E4", {Einzeln})})
+        << "einzelnes UTF-16-Ersatzzeichen";
 
     TTestBlock Uebersetzung{"Translation", 0, Woerter({0x0407, 1252, 0}), {}};
     QTest::newRow("translation of 6 bytes")
