@@ -1,0 +1,488 @@
+#include "platform/Canvas.h"
+
+#include "platform/Truncate.h"
+
+#include <QFontInfo>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int MaxStiftbreite = 4096;
+constexpr int MaxSchrifthoehe = 4096;
+constexpr std::int64_t MaxBogenSchritte = std::int64_t(1) << 20;
+
+std::int64_t Begrenzt(std::int64_t Wert) {
+    return std::clamp<std::int64_t>(Wert, -KoordinatenGrenze, KoordinatenGrenze);
+}
+
+// Cosine and sine of an angle in degrees, exact at the multiples of 90.
+std::pair<double, double> CosSinGrad(double Grad) {
+    double Rest = std::fmod(Grad, 360.0);
+    if (Rest < 0)
+        Rest += 360.0;
+    if (Rest == 0.0)
+        return {1.0, 0.0};
+    if (Rest == 90.0)
+        return {0.0, 1.0};
+    if (Rest == 180.0)
+        return {-1.0, 0.0};
+    if (Rest == 270.0)
+        return {0.0, -1.0};
+    constexpr double GradZuBogen = 3.14159265358979323846 / 180.0;
+    return {std::cos(Rest * GradZuBogen), std::sin(Rest * GradZuBogen)};
+}
+
+QPoint KreisPunkt(int X, int Y, int Radius, double Grad) {
+    const auto [Cos, Sin] = CosSinGrad(Grad);
+    return {TruncToCoord(X + Radius * Cos), TruncToCoord(Y - Radius * Sin)};
+}
+
+// Pixel columns [Links, Rechts) of row Zeile inside the ellipse that fills
+// the box [L, R) x [T, B): those whose centre lies inside it.
+bool EllipsenZeile(std::int64_t L, std::int64_t T, std::int64_t R, std::int64_t B,
+                   std::int64_t Zeile, std::int64_t& Links, std::int64_t& Rechts) {
+    if (R <= L || B <= T || Zeile < T || Zeile >= B)
+        return false;
+    const double Cx = (static_cast<double>(L) + static_cast<double>(R)) / 2.0;
+    const double Cy = (static_cast<double>(T) + static_cast<double>(B)) / 2.0;
+    const double A = (static_cast<double>(R) - static_cast<double>(L)) / 2.0;
+    const double Bh = (static_cast<double>(B) - static_cast<double>(T)) / 2.0;
+    const double Dy = (static_cast<double>(Zeile) + 0.5 - Cy) / Bh;
+    if (Dy * Dy > 1.0)
+        return false;
+    const double Hx = A * std::sqrt(1.0 - Dy * Dy);
+    Links = static_cast<std::int64_t>(std::ceil(Cx - Hx - 0.5));
+    Rechts = static_cast<std::int64_t>(std::floor(Cx + Hx - 0.5)) + 1;
+    return Links < Rechts;
+}
+
+} // namespace
+
+// The image as pixels: physical size and the logical-to-physical mapping.
+struct TCanvas::TRaster {
+    QRgb* Bits = nullptr;
+    std::int64_t Stride = 0;
+    std::int64_t W = 0;
+    std::int64_t H = 0;
+    std::int64_t LW = 0;
+    std::int64_t LH = 0;
+    std::int64_t Faktor = 1; // 0: fractional ratio in Dpr
+    double Dpr = 1.0;
+
+    std::int64_t Phys(std::int64_t V) const {
+        return Faktor ? V * Faktor : static_cast<std::int64_t>(std::floor(V * Dpr + 1e-9));
+    }
+
+    // Logical row Y, columns [X0, X1), clipped.
+    void Span(std::int64_t Y, std::int64_t X0, std::int64_t X1, QRgb Farbe) const {
+        if (Y < 0 || Y >= LH)
+            return;
+        X0 = std::max<std::int64_t>(X0, 0);
+        X1 = std::min(X1, LW);
+        if (X0 >= X1)
+            return;
+        const std::int64_t Py1 = std::min(Phys(Y + 1), H);
+        const std::int64_t Px0 = Phys(X0);
+        const std::int64_t Px1 = std::min(Phys(X1), W);
+        for (std::int64_t Py = Phys(Y); Py < Py1; ++Py)
+            std::fill(Bits + Py * Stride + Px0, Bits + Py * Stride + Px1, Farbe);
+    }
+};
+
+TCanvas::TCanvas(QImage& Bild) : FBild(Bild), FMetrik(QFont()) {
+    SchriftAnwenden();
+}
+
+void TCanvas::SetDefaultColors(TColor Text, TColor Hintergrund) {
+    FTextfarbe = Text;
+    FHintergrund = Hintergrund;
+}
+
+void TCanvas::Reset(const QFont& Basis) {
+    Pen = TPen();
+    Brush = TBrush();
+    FontColor = clDefault;
+    FPenPos = QPoint();
+    SetFont(Basis);
+}
+
+void TCanvas::SetFont(const QFont& Basis) {
+    TFontStyles Stil = 0;
+    if (Basis.bold())
+        Stil |= fsBold;
+    if (Basis.italic())
+        Stil |= fsItalic;
+    if (Basis.underline())
+        Stil |= fsUnderline;
+    if (Basis.strikeOut())
+        Stil |= fsStrikeOut;
+    if (Basis == FBasis && FFontHeight == 0 && Stil == FFontStyle)
+        return;
+    FBasis = Basis;
+    FFontHeight = 0;
+    FFontStyle = Stil;
+    SchriftAnwenden();
+}
+
+void TCanvas::SetFontHeight(int Pixel) {
+    Pixel = std::clamp(Pixel, 0, MaxSchrifthoehe);
+    if (Pixel == FFontHeight)
+        return;
+    FFontHeight = Pixel;
+    SchriftAnwenden();
+}
+
+void TCanvas::SetFontStyle(TFontStyles Stil) {
+    if (Stil == FFontStyle)
+        return;
+    FFontStyle = Stil;
+    SchriftAnwenden();
+}
+
+void TCanvas::SchriftAnwenden() {
+    QFont Schrift = FBasis;
+    Schrift.setBold((FFontStyle & fsBold) != 0);
+    Schrift.setItalic((FFontStyle & fsItalic) != 0);
+    Schrift.setUnderline((FFontStyle & fsUnderline) != 0);
+    Schrift.setStrikeOut((FFontStyle & fsStrikeOut) != 0);
+    // Pixel sizes throughout: a point size would depend on the device.
+    if (Schrift.pixelSize() <= 0)
+        Schrift.setPixelSize(std::clamp(QFontInfo(Schrift).pixelSize(), 1, MaxSchrifthoehe));
+    if (FFontHeight > 0)
+        Schrift.setPixelSize(PixelGroesse(Schrift, FFontHeight));
+    FFont = Schrift;
+    FMetrik = QFontMetrics(FFont);
+}
+
+// The largest pixel size whose cell (ascent + descent) is at most
+// Zellhoehe: a height counts the whole cell, as in GDI, while Qt's pixel
+// size is the em. Remembered for the last few fonts.
+int TCanvas::PixelGroesse(const QFont& Schrift, int Zellhoehe) {
+    QFont Schluessel = Schrift;
+    Schluessel.setPixelSize(Zellhoehe);
+    for (const auto& [Font, Groesse] : FGroessen)
+        if (Groesse > 0 && Font == Schluessel)
+            return Groesse;
+
+    const int Voll = QFontMetrics(Schluessel).height();
+    int Groesse = Zellhoehe;
+    if (Voll > Zellhoehe)
+        Groesse = std::max(1, static_cast<int>(static_cast<std::int64_t>(Zellhoehe) * Zellhoehe /
+                                               std::max(Voll, 1)));
+    QFont Probe = Schrift;
+    auto Hoehe = [&Probe](int Px) {
+        Probe.setPixelSize(Px);
+        return QFontMetrics(Probe).height();
+    };
+    while (Groesse > 1 && Hoehe(Groesse) > Zellhoehe)
+        --Groesse;
+    while (Groesse < Zellhoehe && Hoehe(Groesse + 1) <= Zellhoehe)
+        ++Groesse;
+
+    FGroessen[FNaechsteGroesse] = {Schluessel, Groesse};
+    FNaechsteGroesse = (FNaechsteGroesse + 1) % FGroessen.size();
+    return Groesse;
+}
+
+TCanvas::TRaster TCanvas::Raster() {
+    TRaster R;
+    if (FBild.isNull())
+        return R;
+    if (FBild.format() != QImage::Format_RGB32 && FBild.format() != QImage::Format_ARGB32)
+        FBild = FBild.convertToFormat(QImage::Format_RGB32);
+    double Dpr = FBild.devicePixelRatio();
+    if (!(Dpr > 0.01 && Dpr < 1000))
+        Dpr = 1.0;
+    R.Dpr = Dpr;
+    const double Ganz = std::round(Dpr);
+    R.Faktor = std::abs(Dpr - Ganz) < 1e-9 ? static_cast<std::int64_t>(Ganz) : 0;
+    R.W = FBild.width();
+    R.H = FBild.height();
+    if (R.Faktor) {
+        R.LW = (R.W + R.Faktor - 1) / R.Faktor;
+        R.LH = (R.H + R.Faktor - 1) / R.Faktor;
+    } else {
+        R.LW = static_cast<std::int64_t>(std::ceil(R.W / Dpr - 1e-9));
+        R.LH = static_cast<std::int64_t>(std::ceil(R.H / Dpr - 1e-9));
+    }
+    R.Bits = reinterpret_cast<QRgb*>(FBild.bits());
+    R.Stride = FBild.bytesPerLine() / static_cast<std::int64_t>(sizeof(QRgb));
+    return R;
+}
+
+int TCanvas::Width() const {
+    const double Dpr = FBild.devicePixelRatio() > 0.01 ? FBild.devicePixelRatio() : 1.0;
+    return FBild.isNull() ? 0 : static_cast<int>(std::ceil(FBild.width() / Dpr - 1e-9));
+}
+
+int TCanvas::Height() const {
+    const double Dpr = FBild.devicePixelRatio() > 0.01 ? FBild.devicePixelRatio() : 1.0;
+    return FBild.isNull() ? 0 : static_cast<int>(std::ceil(FBild.height() / Dpr - 1e-9));
+}
+
+QRgb TCanvas::Aufgeloest(TColor Farbe, bool Hintergrund) const {
+    if (Farbe == clDefault)
+        Farbe = Hintergrund ? FHintergrund : FTextfarbe;
+    return ColorToRgb(Farbe);
+}
+
+int TCanvas::WirksameStiftbreite() const {
+    return std::clamp(Pen.Width, 1, MaxStiftbreite);
+}
+
+void TCanvas::FillRect(int Left, int Top, int Right, int Bottom) {
+    if (Brush.Style == TBrushStyle::bsClear)
+        return;
+    const TRaster R = Raster();
+    if (!R.Bits)
+        return;
+    const QRgb Farbe = Aufgeloest(Brush.Color, true);
+    const std::int64_t T = std::max<std::int64_t>(Top, 0);
+    const std::int64_t B = std::min<std::int64_t>(Bottom, R.LH);
+    for (std::int64_t Y = T; Y < B; ++Y)
+        R.Span(Y, Left, Right, Farbe);
+}
+
+void TCanvas::Rectangle(int Left, int Top, int Right, int Bottom) {
+    const TRaster R = Raster();
+    if (!R.Bits)
+        return;
+    std::int64_t L = std::min(Left, Right), Rt = std::max(Left, Right);
+    std::int64_t T = std::min(Top, Bottom), B = std::max(Top, Bottom);
+    if (L == Rt || T == B)
+        return;
+    const std::int64_t Sb = WirksameStiftbreite();
+    const QRgb Stift = Aufgeloest(Pen.Color, false);
+    const QRgb Pinsel = Aufgeloest(Brush.Color, true);
+    const bool Fuellen = Brush.Style == TBrushStyle::bsSolid;
+    const std::int64_t Y0 = std::max<std::int64_t>(T, 0), Y1 = std::min(B, R.LH);
+    for (std::int64_t Y = Y0; Y < Y1; ++Y) {
+        if (Y < T + Sb || Y >= B - Sb) {
+            R.Span(Y, L, Rt, Stift);
+            continue;
+        }
+        const std::int64_t InnenL = std::min(L + Sb, Rt), InnenR = std::max(Rt - Sb, InnenL);
+        R.Span(Y, L, InnenL, Stift);
+        R.Span(Y, InnenR, Rt, Stift);
+        if (Fuellen)
+            R.Span(Y, InnenL, InnenR, Pinsel);
+    }
+}
+
+void TCanvas::Ellipse(int Left, int Top, int Right, int Bottom) {
+    const TRaster R = Raster();
+    if (!R.Bits)
+        return;
+    const std::int64_t L = std::min(Left, Right), Rt = std::max(Left, Right);
+    const std::int64_t T = std::min(Top, Bottom), B = std::max(Top, Bottom);
+    const std::int64_t Sb = WirksameStiftbreite();
+    const QRgb Stift = Aufgeloest(Pen.Color, false);
+    const QRgb Pinsel = Aufgeloest(Brush.Color, true);
+    const bool Fuellen = Brush.Style == TBrushStyle::bsSolid;
+    const std::int64_t Y0 = std::max<std::int64_t>(T, 0), Y1 = std::min(B, R.LH);
+    for (std::int64_t Y = Y0; Y < Y1; ++Y) {
+        std::int64_t AL = 0, AR = 0, IL = 0, IR = 0;
+        if (!EllipsenZeile(L, T, Rt, B, Y, AL, AR))
+            continue;
+        if (!EllipsenZeile(L + Sb, T + Sb, Rt - Sb, B - Sb, Y, IL, IR)) {
+            R.Span(Y, AL, AR, Stift);
+            continue;
+        }
+        IL = std::max(IL, AL);
+        IR = std::min(IR, AR);
+        R.Span(Y, AL, IL, Stift);
+        R.Span(Y, IR, AR, Stift);
+        if (Fuellen)
+            R.Span(Y, IL, IR, Pinsel);
+    }
+}
+
+void TCanvas::MoveTo(int X, int Y) {
+    FPenPos = QPoint(static_cast<int>(Begrenzt(X)), static_cast<int>(Begrenzt(Y)));
+}
+
+void TCanvas::LineTo(int X, int Y) {
+    const QPoint Ziel(static_cast<int>(Begrenzt(X)), static_cast<int>(Begrenzt(Y)));
+    const TRaster R = Raster();
+    if (R.Bits)
+        Strich(R, FPenPos.x(), FPenPos.y(), Ziel.x(), Ziel.y(), false,
+               Aufgeloest(Pen.Color, false));
+    FPenPos = Ziel;
+}
+
+void TCanvas::Stempel(const TRaster& R, std::int64_t X, std::int64_t Y, QRgb Farbe) const {
+    const std::int64_t Sb = WirksameStiftbreite();
+    if (Sb == 1) {
+        R.Span(Y, X, X + 1, Farbe);
+        return;
+    }
+    const std::int64_t Oben = Y - Sb / 2, Links = X - Sb / 2;
+    const std::int64_t Bis = std::min(Oben + Sb, R.LH);
+    for (std::int64_t Zeile = std::max<std::int64_t>(Oben, 0); Zeile < Bis; ++Zeile)
+        R.Span(Zeile, Links, Links + Sb, Farbe);
+}
+
+// Bresenham line; only the steps whose main coordinate can touch the image
+// are visited, so the work is bounded by the image size.
+void TCanvas::Strich(const TRaster& R, std::int64_t X0, std::int64_t Y0, std::int64_t X1,
+                     std::int64_t Y1, bool MitEnde, QRgb Farbe) {
+    const std::int64_t Dx = X1 - X0, Dy = Y1 - Y0;
+    const std::int64_t Adx = std::abs(Dx), Ady = std::abs(Dy);
+    const bool XHaupt = Adx >= Ady;
+    const std::int64_t N = XHaupt ? Adx : Ady;
+    const std::int64_t Anzahl = MitEnde ? N + 1 : N;
+    if (Anzahl <= 0)
+        return;
+    const std::int64_t Sb = WirksameStiftbreite();
+    const std::int64_t H0 = XHaupt ? X0 : Y0, HSchritt = (XHaupt ? Dx : Dy) < 0 ? -1 : 1;
+    const std::int64_t N0 = XHaupt ? Y0 : X0, NSchritt = (XHaupt ? Dy : Dx) < 0 ? -1 : 1;
+    const std::int64_t ANeben = XHaupt ? Ady : Adx;
+    const std::int64_t Lo = -Sb - 1, Hi = (XHaupt ? R.LW : R.LH) + Sb;
+
+    std::int64_t ILo = 0, IHi = Anzahl - 1;
+    if (HSchritt > 0) {
+        ILo = std::max(ILo, Lo - H0);
+        IHi = std::min(IHi, Hi - H0);
+    } else {
+        ILo = std::max(ILo, H0 - Hi);
+        IHi = std::min(IHi, H0 - Lo);
+    }
+    const bool Punktiert = Pen.Style == TPenStyle::psDot;
+    for (std::int64_t I = ILo; I <= IHi; ++I) {
+        if (Punktiert && (I % 2) != 0)
+            continue;
+        const std::int64_t Neben = N == 0 ? 0 : (2 * I * ANeben + N) / (2 * N);
+        const std::int64_t H = H0 + HSchritt * I, Nb = N0 + NSchritt * Neben;
+        Stempel(R, XHaupt ? H : Nb, XHaupt ? Nb : H, Farbe);
+    }
+}
+
+void TCanvas::AngleArc(int X, int Y, int Radius, double StartWinkel, double Schwenk) {
+    if (!std::isfinite(StartWinkel))
+        StartWinkel = 0.0;
+    if (std::isnan(Schwenk))
+        Schwenk = 0.0;
+    if (std::isinf(Schwenk))
+        Schwenk = Schwenk > 0 ? 360.0 : -360.0;
+    X = static_cast<int>(Begrenzt(X));
+    Y = static_cast<int>(Begrenzt(Y));
+    Radius = static_cast<int>(std::clamp<std::int64_t>(Radius, 0, KoordinatenGrenze));
+
+    const QPoint P1 = KreisPunkt(X, Y, Radius, StartWinkel);
+    const QPoint P2 = KreisPunkt(X, Y, Radius, StartWinkel + Schwenk);
+    LineTo(P1.x(), P1.y());
+
+    const TRaster R = Raster();
+    if (R.Bits) {
+        const QRgb Farbe = Aufgeloest(Pen.Color, false);
+        const bool Voll = P1 == P2 || !(std::abs(Schwenk) < 360.0);
+        const double Bogen = Voll ? 360.0 : Schwenk;
+        const double Laenge = std::abs(Bogen) * 3.14159265358979323846 / 180.0 * Radius;
+        const std::int64_t Schritte = std::clamp<std::int64_t>(
+            TruncClamped(Laenge, 0, MaxBogenSchritte) + 1, 1, MaxBogenSchritte);
+        QPoint Vorher = P1;
+        for (std::int64_t K = 1; K <= Schritte; ++K) {
+            const QPoint P = (K == Schritte && !Voll)
+                                 ? P2
+                                 : KreisPunkt(X, Y, Radius,
+                                              StartWinkel + Bogen * static_cast<double>(K) /
+                                                                static_cast<double>(Schritte));
+            Strich(R, Vorher.x(), Vorher.y(), P.x(), P.y(), false, Farbe);
+            Vorher = P;
+        }
+        Stempel(R, Vorher.x(), Vorher.y(), Farbe);
+    }
+    FPenPos = P2;
+}
+
+void TCanvas::FloodFill(int X, int Y, TColor Grenzfarbe) {
+    if (Brush.Style == TBrushStyle::bsClear)
+        return;
+    const TRaster R = Raster();
+    if (!R.Bits || X < 0 || Y < 0 || X >= R.LW || Y >= R.LH)
+        return;
+    const std::int64_t Sx = R.Phys(X), Sy = R.Phys(Y);
+    if (Sx >= R.W || Sy >= R.H)
+        return;
+    const QRgb Grenze = ColorToRgb(Grenzfarbe) & 0xFFFFFF;
+    const QRgb Fuellung = Aufgeloest(Brush.Color, true);
+    const int W = static_cast<int>(R.W), H = static_cast<int>(R.H);
+    auto Pixel = [&R](int Px, int Py) -> QRgb& { return R.Bits[Py * R.Stride + Px]; };
+    if ((Pixel(static_cast<int>(Sx), static_cast<int>(Sy)) & 0xFFFFFF) == Grenze)
+        return;
+
+    FBesucht.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
+    auto Frei = [&](int Px, int Py) {
+        return !FBesucht[static_cast<std::size_t>(Py) * W + Px] &&
+               (Pixel(Px, Py) & 0xFFFFFF) != Grenze;
+    };
+    FStapel.clear();
+    FStapel.emplace_back(static_cast<int>(Sx), static_cast<int>(Sy));
+    while (!FStapel.empty()) {
+        const auto [Px, Py] = FStapel.back();
+        FStapel.pop_back();
+        if (!Frei(Px, Py))
+            continue;
+        int L = Px, Rt = Px;
+        while (L > 0 && Frei(L - 1, Py))
+            --L;
+        while (Rt + 1 < W && Frei(Rt + 1, Py))
+            ++Rt;
+        for (int I = L; I <= Rt; ++I) {
+            Pixel(I, Py) = Fuellung;
+            FBesucht[static_cast<std::size_t>(Py) * W + I] = 1;
+        }
+        for (const int Ny : {Py - 1, Py + 1}) {
+            if (Ny < 0 || Ny >= H)
+                continue;
+            for (int I = L; I <= Rt; ++I)
+                if (Frei(I, Ny) && (I == L || !Frei(I - 1, Ny)))
+                    FStapel.emplace_back(I, Ny);
+        }
+    }
+}
+
+TColor TCanvas::Pixels(int X, int Y) const {
+    if (FBild.isNull() || X < 0 || Y < 0)
+        return clNone;
+    const double Dpr = FBild.devicePixelRatio() > 0.01 ? FBild.devicePixelRatio() : 1.0;
+    const std::int64_t Px = static_cast<std::int64_t>(std::floor(X * Dpr + 1e-9));
+    const std::int64_t Py = static_cast<std::int64_t>(std::floor(Y * Dpr + 1e-9));
+    if (Px >= FBild.width() || Py >= FBild.height())
+        return clNone;
+    return RgbToColor(FBild.pixel(static_cast<int>(Px), static_cast<int>(Py)));
+}
+
+int TCanvas::TextWidth(const QString& Text) const {
+    return Text.isEmpty() ? 0 : FMetrik.horizontalAdvance(Text);
+}
+
+int TCanvas::TextHeight(const QString& Text) const {
+    return Text.isEmpty() ? 0 : LineHeight();
+}
+
+int TCanvas::LineHeight() const {
+    return FMetrik.height();
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text) {
+    if (Text.isEmpty() || FBild.isNull())
+        return;
+    X = static_cast<int>(Begrenzt(X));
+    Y = static_cast<int>(Begrenzt(Y));
+    const int Hoehe = LineHeight();
+    if (Y >= Height() || Y + Hoehe <= 0 || X >= Width())
+        return;
+    const int Breite = TextWidth(Text);
+    if (X + static_cast<std::int64_t>(Breite) <= 0)
+        return;
+    FillRect(X, Y, static_cast<int>(std::min<std::int64_t>(X + std::int64_t(Breite), INT32_MAX)),
+             Y + Hoehe);
+    QPainter Maler(&FBild);
+    Maler.setFont(FFont);
+    Maler.setPen(QColor::fromRgb(Aufgeloest(FontColor, false)));
+    Maler.drawText(X, Y + FMetrik.ascent(), Text);
+}

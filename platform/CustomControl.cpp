@@ -1,0 +1,168 @@
+#include "platform/CustomControl.h"
+
+#include "platform/Application.h"
+#include "platform/Truncate.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// A length in image pixels for a device pixel ratio: the mapping the canvas
+// uses for its logical pixels.
+int BildPixel(int Logisch, qreal Dpr) {
+    return static_cast<int>(std::floor(Logisch * Dpr + 1e-9));
+}
+
+} // namespace
+
+TCustomControl::TCustomControl(QWidget* AOwner) : QWidget(AOwner) {}
+
+TCustomControl::~TCustomControl() = default;
+
+TColor TCustomControl::ParentColor() const {
+    const QWidget* Quelle = parentWidget() ? parentWidget() : this;
+    return QColorToColor(Quelle->palette().color(QPalette::Window));
+}
+
+void TCustomControl::SetHint(const QString& Wert) {
+    if (Wert == FHint)
+        return;
+    FHint = Wert;
+    TooltipSetzen();
+}
+
+void TCustomControl::SetShowHint(bool Wert) {
+    if (Wert == FShowHint)
+        return;
+    FShowHint = Wert;
+    TooltipSetzen();
+}
+
+// The tool tip renders CR LF as one line break; a hint that Qt would take
+// for rich text is converted, so that it shows as written.
+void TCustomControl::TooltipSetzen() {
+    if (!FShowHint || FHint.isEmpty()) {
+        setToolTip(QString());
+        return;
+    }
+    QString Text = FHint;
+    Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (Qt::mightBeRichText(Text))
+        Text = Qt::convertFromPlainText(Text, Qt::WhiteSpacePre);
+    setToolTip(Text);
+}
+
+void TCustomControl::SetBorderStyle(TBorderStyle Wert) {
+    if (Wert == FBorderStyle)
+        return;
+    FBorderStyle = Wert;
+    RaenderSetzen();
+}
+
+void TCustomControl::SetBorderWidth(int Wert) {
+    Wert = std::clamp(Wert, 0, 1 << 16);
+    if (Wert == FBorderWidth)
+        return;
+    FBorderWidth = Wert;
+    RaenderSetzen();
+}
+
+void TCustomControl::RaenderSetzen() {
+    const int Rand = (FBorderStyle == bsSingle ? 1 : 0) + FBorderWidth;
+    setContentsMargins(Rand, Rand, Rand, Rand);
+}
+
+QPoint TCustomControl::ClientPunkt(const QPointF& Position) const {
+    const QPoint Ursprung = contentsRect().topLeft();
+    return QPoint(TruncToCoord(std::floor(Position.x())) - Ursprung.x(),
+                  TruncToCoord(std::floor(Position.y())) - Ursprung.y());
+}
+
+void TCustomControl::Zeichnen() {
+    const QSize Client = contentsRect().size().expandedTo(QSize(0, 0));
+    const qreal Dpr = devicePixelRatioF();
+    const QSize Groesse(BildPixel(Client.width(), Dpr), BildPixel(Client.height(), Dpr));
+    if (FBild.size() != Groesse || FBild.devicePixelRatio() != Dpr) {
+        FBild = Groesse.isEmpty() ? QImage() : QImage(Groesse, QImage::Format_RGB32);
+        FBild.setDevicePixelRatio(Dpr);
+    }
+    const TColor Hintergrund = ParentColor();
+    FCanvas.SetDefaultColors(QColorToColor(palette().color(QPalette::WindowText)), Hintergrund);
+    FCanvas.Reset(font());
+    FCanvas.Brush.Color = Hintergrund;
+    FCanvas.FillRect(0, 0, FCanvas.Width(), FCanvas.Height());
+    FCanvas.Brush.Color = clWhite;
+    Paint();
+}
+
+const QImage& TCustomControl::PaintImage() {
+    Zeichnen();
+    return FBild;
+}
+
+void TCustomControl::paintEvent(QPaintEvent*) {
+    try {
+        Zeichnen();
+    } catch (const std::exception& Fehler) {
+        TApplication::HandleExceptionLater(Fehler);
+    } catch (...) {
+        try {
+            TApplication::HandleExceptionLater(std::runtime_error("Unbekannter Fehler."));
+        } catch (...) {
+        }
+    }
+    QPainter Maler(this);
+    const QRect Client = contentsRect();
+    const QColor Hintergrund = QColor::fromRgb(ColorToRgb(ParentColor()));
+    const QRegion Rand = QRegion(rect()).subtracted(QRegion(Client));
+    for (const QRect& Teil : Rand)
+        Maler.fillRect(Teil, Hintergrund);
+    if (!FBild.isNull())
+        Maler.drawImage(Client.topLeft(), FBild);
+    if (FBorderStyle == bsSingle) {
+        const QColor Linie = palette().color(QPalette::Dark);
+        const int W = width(), H = height();
+        Maler.fillRect(0, 0, W, 1, Linie);
+        Maler.fillRect(0, H - 1, W, 1, Linie);
+        Maler.fillRect(0, 0, 1, H, Linie);
+        Maler.fillRect(W - 1, 0, 1, H, Linie);
+    }
+}
+
+void TCustomControl::Click() {
+    if (FOnClick)
+        FOnClick(this);
+}
+
+void TCustomControl::mousePressEvent(QMouseEvent* Ereignis) {
+    if (Ereignis->button() == Qt::LeftButton)
+        FLinksGedrueckt = true;
+    Ereignis->accept();
+}
+
+void TCustomControl::mouseReleaseEvent(QMouseEvent* Ereignis) {
+    Ereignis->accept();
+    if (Ereignis->button() != Qt::LeftButton)
+        return;
+    const bool Geklickt = FLinksGedrueckt && rect().contains(Ereignis->position().toPoint());
+    FLinksGedrueckt = false;
+    if (!Geklickt)
+        return;
+    FPointerPos = ClientPunkt(Ereignis->position());
+    Geschuetzt([this] { Click(); });
+}
+
+void TCustomControl::enterEvent(QEnterEvent* Ereignis) {
+    FPointerPos = ClientPunkt(Ereignis->position());
+    if (FOnMouseEnter)
+        Geschuetzt([this] { FOnMouseEnter(this); });
+    QWidget::enterEvent(Ereignis);
+}

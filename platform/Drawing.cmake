@@ -1,0 +1,6 @@
+# Canvas with GDI semantics, the self-drawn control base and the number texts.
+target_sources(oee_platform PRIVATE
+    Canvas.cpp Canvas.h
+    Colors.h
+    CustomControl.cpp CustomControl.h
+    Truncate.h)
