@@ -3,4 +3,5 @@ target_sources(oee_platform PRIVATE
     Canvas.cpp Canvas.h
     Colors.h
     CustomControl.cpp CustomControl.h
+    NumberTexts.cpp NumberTexts.h
     Truncate.h)

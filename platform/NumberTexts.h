@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The program's number texts. Decimal separators follow the default
+// QLocale; there are never group separators. A NaN gives "NaN" and an
+// infinity "INF" or "-INF", whatever the pattern; huge finite values are
+// written out in full. A result that rounds to zero carries no minus sign.
+
+// Whole-number display of a time or rate: rounded to the nearest integer,
+// halves to the even neighbour (112.5 -> "112", 113.5 -> "114").
+QString RoundedToStr(double Value);
+
+// Integer display of a quantity: "-12", "1500".
+QString IntToStr(std::int32_t Value);
+
+// Pattern "0.0 %" of a factor: Fraction times 100 with one decimal, then
+// " %" (0.5777 -> "57,8 %" in German).
+QString FormatFactor(double Fraction);
+
+// Pattern "#0.0 %": the percentage with one decimal, rounded half away from
+// zero, then " %" (45.333 -> "45,3 %", 0 -> "0,0 %", 120 -> "120,0 %").
+QString FormatPercent(double Percent);
+
+// Pattern "#0": rounded to a whole number, halves away from zero
+// (523.7 -> "524", 0.5 -> "1", -0.4 -> "0").
+QString FormatWhole(double Value);
+
+// Validating reading of a whole number: optional blanks, an optional sign,
+// then decimal digits 0-9 only, optional blanks, within the 32-bit range.
+// True and Value set when the text is such a number; otherwise false and
+// Value unchanged.
+bool TryStrToInt(const QString& Text, std::int32_t& Value);
+
+// Strict reading, same rules; throws EConvertError
+// ("\"abc\" ist kein gültiger ganzzahliger Wert.") for any other text.
+std::int32_t StrToInt(const QString& Text);

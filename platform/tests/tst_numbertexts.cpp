@@ -1,0 +1,201 @@
+#include "platform/NumberTexts.h"
+#include "rtl/Errors.h"
+
+#include <QtTest>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+} // namespace
+
+// The number texts as a German user sees them.
+class TstNumberTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void roundedToStr_data() {
+        QTest::addColumn<double>("Wert");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("half to even down") << 112.5 << "112";
+        QTest::newRow("half to even up") << 113.5 << "114";
+        QTest::newRow("below half") << 523.49 << "523";
+        QTest::newRow("above half") << 523.51 << "524";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("small negative") << -0.4 << "0";
+        QTest::newRow("negative half") << -2.5 << "-2";
+        QTest::newRow("negative") << -1234.7 << "-1235";
+        QTest::newRow("no grouping") << 1234567.0 << "1234567";
+        QTest::newRow("beyond int32") << 5e9 << "5000000000";
+        QTest::newRow("huge") << 1e300 << QString("1") + QString(300, '0');
+        QTest::newRow("NaN") << NaN << "NaN";
+        QTest::newRow("+inf") << Inf << "INF";
+        QTest::newRow("-inf") << -Inf << "-INF";
+    }
+    void roundedToStr() {
+        QFETCH(double, Wert);
+        QFETCH(QString, Text);
+        QString Ergebnis = RoundedToStr(Wert);
+        // 1e300 is not exact in binary: compare the magnitude only.
+        if (QByteArray(QTest::currentDataTag()) == "huge") {
+            QCOMPARE(Ergebnis.size(), Text.size());
+            QVERIFY(Ergebnis.startsWith("1000000000000000"));
+            return;
+        }
+        QCOMPARE(Ergebnis, Text);
+    }
+
+    void intToStr_data() {
+        QTest::addColumn<int>("Wert");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("zero") << 0 << "0";
+        QTest::newRow("no grouping") << 1500000 << "1500000";
+        QTest::newRow("negative") << -12 << "-12";
+        QTest::newRow("max") << std::numeric_limits<std::int32_t>::max() << "2147483647";
+        QTest::newRow("min") << std::numeric_limits<std::int32_t>::min() << "-2147483648";
+    }
+    void intToStr() {
+        QFETCH(int, Wert);
+        QFETCH(QString, Text);
+        QCOMPARE(IntToStr(Wert), Text);
+    }
+
+    void formatFactor_data() {
+        QTest::addColumn<double>("Anteil");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("OEE") << 0.57777777 << "57,8 %";
+        QTest::newRow("zero") << 0.0 << "0,0 %";
+        QTest::newRow("one") << 1.0 << "100,0 %";
+        QTest::newRow("above one") << 1.2346 << "123,5 %";
+        QTest::newRow("binary below the half") << 1.2345 << "123,4 %";
+        QTest::newRow("no grouping") << 12345.6 << "1234560,0 %";
+        QTest::newRow("tiny negative") << -0.0001 << "0,0 %";
+        QTest::newRow("negative") << -0.25 << "-25,0 %";
+        QTest::newRow("NaN") << NaN << "NaN";
+        QTest::newRow("+inf") << Inf << "INF";
+        QTest::newRow("overflow to inf") << 1e308 << "INF";
+    }
+    void formatFactor() {
+        QFETCH(double, Anteil);
+        QFETCH(QString, Text);
+        QCOMPARE(FormatFactor(Anteil), Text);
+    }
+
+    void formatPercent_data() {
+        QTest::addColumn<double>("Prozent");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("45.333") << 45.333 << "45,3 %";
+        QTest::newRow("zero") << 0.0 << "0,0 %";
+        QTest::newRow("120") << 120.0 << "120,0 %";
+        QTest::newRow("60.27") << 60.27 << "60,3 %";
+        QTest::newRow("exact half away from zero") << 60.25 << "60,3 %";
+        QTest::newRow("negative half away from zero") << -60.25 << "-60,3 %";
+        QTest::newRow("rounds up to next integer") << 99.96 << "100,0 %";
+        QTest::newRow("negative rounding to zero") << -0.04 << "0,0 %";
+        QTest::newRow("-inf") << -Inf << "-INF";
+    }
+    void formatPercent() {
+        QFETCH(double, Prozent);
+        QFETCH(QString, Text);
+        QCOMPARE(FormatPercent(Prozent), Text);
+    }
+
+    void formatPercentFollowsTheLocale() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString Text = FormatPercent(1234.56);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(Text, QString("1234.6 %"));
+    }
+
+    void formatWhole_data() {
+        QTest::addColumn<double>("Wert");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("523.7") << 523.7 << "524";
+        QTest::newRow("0.4") << 0.4 << "0";
+        QTest::newRow("59.6") << 59.6 << "60";
+        QTest::newRow("half") << 0.5 << "1";
+        QTest::newRow("negative") << -523.7 << "-524";
+        QTest::newRow("negative to zero") << -0.4 << "0";
+        QTest::newRow("no grouping") << 1024000.0 << "1024000";
+        QTest::newRow("NaN") << NaN << "NaN";
+        QTest::newRow("+inf") << Inf << "INF";
+    }
+    void formatWhole() {
+        QFETCH(double, Wert);
+        QFETCH(QString, Text);
+        QCOMPARE(FormatWhole(Wert), Text);
+    }
+
+    void formatWholeOfHugeValues() {
+        QCOMPARE(FormatWhole(1e300).size(), 301);
+        QCOMPARE(FormatWhole(-1e300).size(), 302);
+        QCOMPARE(FormatWhole(std::numeric_limits<double>::max()).size(), 309);
+    }
+
+    void strToInt_data() {
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<bool>("Gueltig");
+        QTest::addColumn<int>("Wert");
+        QTest::newRow("digits") << "120" << true << 120;
+        QTest::newRow("zero") << "0" << true << 0;
+        QTest::newRow("leading zeros") << "000000000000000000042" << true << 42;
+        QTest::newRow("minus") << "-15" << true << -15;
+        QTest::newRow("plus") << "+15" << true << 15;
+        QTest::newRow("blanks around") << "  77 " << true << 77;
+        QTest::newRow("max") << "2147483647" << true << 2147483647;
+        QTest::newRow("min") << "-2147483648" << true << std::numeric_limits<std::int32_t>::min();
+        QTest::newRow("max + 1") << "2147483648" << false << 0;
+        QTest::newRow("min - 1") << "-2147483649" << false << 0;
+        QTest::newRow("very long") << QString(10000, '9') << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("blanks only") << "   " << false << 0;
+        QTest::newRow("sign only") << "-" << false << 0;
+        QTest::newRow("two signs") << "--1" << false << 0;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("trailing letter") << "12a" << false << 0;
+        QTest::newRow("inner blank") << "1 2" << false << 0;
+        QTest::newRow("blank after sign") << "- 1" << false << 0;
+        QTest::newRow("decimal") << "1,5" << false << 0;
+        QTest::newRow("group separator") << "1.500" << false << 0;
+        QTest::newRow("hex") << "0x10" << false << 0;
+        QTest::newRow("tab") << "\t5" << false << 0;
+        QTest::newRow("fullwidth digit") << QString::fromUtf8("\xEF\xBC\x95") << false << 0;
+        QTest::newRow("arabic-indic digit") << QString::fromUtf8("\xD9\xA5") << false << 0;
+    }
+    void strToInt() {
+        QFETCH(QString, Text);
+        QFETCH(bool, Gueltig);
+        QFETCH(int, Wert);
+        std::int32_t Gelesen = -7;
+        QCOMPARE(TryStrToInt(Text, Gelesen), Gueltig);
+        QCOMPARE(Gelesen, Gueltig ? Wert : -7);
+        if (Gueltig) {
+            QCOMPARE(StrToInt(Text), Wert);
+            return;
+        }
+        try {
+            StrToInt(Text);
+            QFAIL("no EConvertError");
+        } catch (const EConvertError& Fehler) {
+            QCOMPARE(QString::fromUtf8(Fehler.what()),
+                     QString("\"%1\" ist kein gültiger ganzzahliger Wert.").arg(Text));
+        }
+    }
+
+    void strToIntMessageForAbc() {
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt("abc"));
+        try {
+            StrToInt("abc");
+        } catch (const EConvertError& Fehler) {
+            QCOMPARE(QString::fromUtf8(Fehler.what()),
+                     QString::fromUtf8("\"abc\" ist kein gültiger ganzzahliger Wert."));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstNumberTexts)
+#include "tst_numbertexts.moc"
