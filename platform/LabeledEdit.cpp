@@ -1,0 +1,119 @@
+#include "platform/LabeledEdit.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <functional>
+#include <utility>
+
+namespace {
+// The caption label. Its size follows its text, which measures anew when
+// the label's font or style changes; it then asks the edit to place it.
+class TEditLabel : public QLabel {
+public:
+    TEditLabel(QWidget* Parent, std::function<void()> Geaendert)
+        : QLabel(Parent), SchriftGeaendert(std::move(Geaendert)) {}
+
+protected:
+    void changeEvent(QEvent* Ereignis) override {
+        QLabel::changeEvent(Ereignis);
+        if (Ereignis->type() == QEvent::FontChange || Ereignis->type() == QEvent::StyleChange)
+            SchriftGeaendert();
+    }
+
+private:
+    std::function<void()> SchriftGeaendert;
+};
+} // namespace
+
+TLabeledEdit::TLabeledEdit(QWidget* Parent)
+    : QLineEdit(Parent), Label(new TEditLabel(Parent, [this] { LabelPlatzieren(); })) {
+    Label->setBuddy(this);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resize(50, 23);
+    LabelPlatzieren();
+}
+
+TLabeledEdit::~TLabeledEdit() {
+    delete Label;
+}
+
+QString TLabeledEdit::LabelCaption() const {
+    return Label ? Label->text() : QString();
+}
+
+void TLabeledEdit::SetLabelCaption(const QString& Caption) {
+    if (!Label || Label->text() == Caption)
+        return;
+    Label->setText(Caption);
+    LabelPlatzieren();
+}
+
+void TLabeledEdit::setVisible(bool Sichtbar) {
+    QLineEdit::setVisible(Sichtbar);
+    // A label without a parent would become a window of its own.
+    if (Label && Label->parentWidget())
+        Label->setVisible(Sichtbar);
+}
+
+bool TLabeledEdit::event(QEvent* Ereignis) {
+    const bool Ergebnis = QLineEdit::event(Ereignis);
+    if (Ereignis->type() == QEvent::ParentChange)
+        LabelAnParentHaengen();
+    return Ergebnis;
+}
+
+void TLabeledEdit::changeEvent(QEvent* Ereignis) {
+    QLineEdit::changeEvent(Ereignis);
+    if (Ereignis->type() == QEvent::EnabledChange && Label)
+        Label->setEnabled(!testAttribute(Qt::WA_ForceDisabled));
+}
+
+void TLabeledEdit::moveEvent(QMoveEvent* Ereignis) {
+    QLineEdit::moveEvent(Ereignis);
+    LabelPlatzieren();
+}
+
+void TLabeledEdit::resizeEvent(QResizeEvent* Ereignis) {
+    QLineEdit::resizeEvent(Ereignis);
+    LabelPlatzieren();
+}
+
+void TLabeledEdit::focusInEvent(QFocusEvent* Ereignis) {
+    QLineEdit::focusInEvent(Ereignis);
+    if (Bearbeitung.FocusIn(Ereignis->reason()))
+        emit Entered(this);
+}
+
+void TLabeledEdit::focusOutEvent(QFocusEvent* Ereignis) {
+    QLineEdit::focusOutEvent(Ereignis);
+    if (Bearbeitung.FocusOut(Ereignis->reason(), text()))
+        emit EditingDone(this);
+}
+
+void TLabeledEdit::keyPressEvent(QKeyEvent* Ereignis) {
+    QLineEdit::keyPressEvent(Ereignis);
+    if (Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter) {
+        emit EditingDone(this);
+        Bearbeitung.Confirmed(text());
+    }
+}
+
+void TLabeledEdit::LabelPlatzieren() {
+    if (!Label)
+        return;
+    Label->resize(Label->sizeHint());
+    Label->move(x() - LabelAbstand - Label->width(), y() + (height() - Label->height()) / 2);
+}
+
+void TLabeledEdit::LabelAnParentHaengen() {
+    if (!Label || Label->parentWidget() == parentWidget())
+        return;
+    Label->setParent(parentWidget());
+    // Re-parenting hides a widget; the label shows whenever the edit does.
+    if (parentWidget())
+        Label->setVisible(!isHidden());
+    LabelPlatzieren();
+}
