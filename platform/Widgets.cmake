@@ -1,5 +1,8 @@
-# Window parts: the labelled edit and the rule that decides when the user has
-# finished a field.
+# Window parts: the labelled edit, the period's date and time fields and the
+# rule that decides when the user has finished a field.
 target_sources(oee_platform PRIVATE
     EditingDone.cpp EditingDone.h
-    LabeledEdit.cpp LabeledEdit.h)
+    LabeledEdit.cpp LabeledEdit.h
+    DateTimeEdits.cpp DateTimeEdits.h
+    DateEdit.cpp DateEdit.h
+    TimeEdit.cpp TimeEdit.h)

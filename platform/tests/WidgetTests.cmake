@@ -1,2 +1,5 @@
 oee_add_qtest(tst_editingdone SOURCES tst_editingdone.cpp LIBS oee_platform)
 oee_add_qtest(tst_labelededit SOURCES tst_labelededit.cpp LIBS oee_platform)
+oee_add_qtest(tst_datetimeedits SOURCES tst_datetimeedits.cpp LIBS oee_platform)
+oee_add_qtest(tst_dateedit SOURCES tst_dateedit.cpp LIBS oee_platform)
+oee_add_qtest(tst_timeedit SOURCES tst_timeedit.cpp LIBS oee_platform)

@@ -1,0 +1,63 @@
+#include "platform/DateEdit.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+
+TDateEdit::TDateEdit(QWidget* Parent) : QDateEdit(Parent) {
+    setCalendarPopup(true);
+    if (auto* Kalender = calendarWidget()) {
+        Kalender->setFirstDayOfWeek(Qt::Monday);
+        Kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        Kalender->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+        Kalender->setNavigationBarVisible(true);
+    }
+    setDisplayFormat(DatumsFormat(locale()));
+    resize(90, 23);
+}
+
+QString TDateEdit::DatumsFormat(const QLocale& Locale) {
+    QString Format = Locale.dateFormat(QLocale::ShortFormat);
+    if (!Format.contains(QLatin1String("yyyy")))
+        Format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return Format;
+}
+
+void TDateEdit::changeEvent(QEvent* Ereignis) {
+    QDateEdit::changeEvent(Ereignis);
+    if (Ereignis->type() == QEvent::LocaleChange)
+        setDisplayFormat(DatumsFormat(locale()));
+}
+
+void TDateEdit::focusInEvent(QFocusEvent* Ereignis) {
+    QDateEdit::focusInEvent(Ereignis);
+    Bearbeitung.FocusIn(Ereignis->reason());
+}
+
+void TDateEdit::focusOutEvent(QFocusEvent* Ereignis) {
+    if (!TEditingDone::Voruebergehend(Ereignis->reason()))
+        LeerIstHeute();
+    QDateEdit::focusOutEvent(Ereignis);
+    if (Bearbeitung.FocusOut(Ereignis->reason(), text()))
+        emit EditingDone(this);
+}
+
+void TDateEdit::keyPressEvent(QKeyEvent* Ereignis) {
+    const bool Bestaetigt = Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter;
+    if (Bestaetigt)
+        LeerIstHeute();
+    QDateEdit::keyPressEvent(Ereignis);
+    if (Bestaetigt) {
+        emit EditingDone(this);
+        Bearbeitung.Confirmed(text());
+    }
+}
+
+void TDateEdit::LeerIstHeute() {
+    QString Text = text();
+    int Position = 0;
+    if (validate(Text, Position) != QValidator::Acceptable)
+        setDate(QDate::currentDate());
+}

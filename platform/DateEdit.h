@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/EditingDone.h"
+
+#include <QDateEdit>
+
+class QLocale;
+
+// The period's date field: a drop-down calendar with headings, day names and
+// ISO week numbers, weeks starting on Monday, and the date format of the
+// user's locale. A text that is empty or no complete date when the user
+// finishes the field stands for today.
+class TDateEdit : public QDateEdit {
+    Q_OBJECT
+
+public:
+    explicit TDateEdit(QWidget* Parent = nullptr);
+
+    // The locale's short date format with the year in four digits: Qt reads
+    // a two-digit year into a fixed century.
+    static QString DatumsFormat(const QLocale& Locale);
+
+signals:
+    // The user has finished with the field: left it or confirmed it with
+    // Return. Setting the date from code raises nothing.
+    void EditingDone(TDateEdit* Sender);
+
+protected:
+    void changeEvent(QEvent* Ereignis) override;
+    void focusInEvent(QFocusEvent* Ereignis) override;
+    void focusOutEvent(QFocusEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+
+private:
+    void LeerIstHeute();
+
+    TEditingDone Bearbeitung;
+};

@@ -1,0 +1,32 @@
+#include "platform/TimeEdit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+TTimeEdit::TTimeEdit(QWidget* Parent) : QTimeEdit(Parent) {
+    setDisplayFormat(QStringLiteral("HH:mm"));
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    resize(60, 23);
+}
+
+void TTimeEdit::focusInEvent(QFocusEvent* Ereignis) {
+    QTimeEdit::focusInEvent(Ereignis);
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    Bearbeitung.FocusIn(Ereignis->reason());
+}
+
+void TTimeEdit::focusOutEvent(QFocusEvent* Ereignis) {
+    QTimeEdit::focusOutEvent(Ereignis);
+    if (!TEditingDone::Voruebergehend(Ereignis->reason()))
+        setButtonSymbols(QAbstractSpinBox::NoButtons);
+    if (Bearbeitung.FocusOut(Ereignis->reason(), text()))
+        emit EditingDone(this);
+}
+
+void TTimeEdit::keyPressEvent(QKeyEvent* Ereignis) {
+    QTimeEdit::keyPressEvent(Ereignis);
+    if (Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter) {
+        emit EditingDone(this);
+        Bearbeitung.Confirmed(text());
+    }
+}

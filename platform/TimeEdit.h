@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/EditingDone.h"
+
+#include <QTimeEdit>
+
+// The period's time field: hours and minutes. Its step buttons show only
+// while it has the focus.
+class TTimeEdit : public QTimeEdit {
+    Q_OBJECT
+
+public:
+    explicit TTimeEdit(QWidget* Parent = nullptr);
+
+signals:
+    // The user has finished with the field: left it or confirmed it with
+    // Return. Setting the time from code raises nothing.
+    void EditingDone(TTimeEdit* Sender);
+
+protected:
+    void focusInEvent(QFocusEvent* Ereignis) override;
+    void focusOutEvent(QFocusEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+
+private:
+    TEditingDone Bearbeitung;
+};
