@@ -1,8 +1,9 @@
-# Window parts: the labelled edit, the period's date and time fields and the
-# rule that decides when the user has finished a field.
+# Window parts: the labelled edit, the period's date and time fields, the
+# rule that decides when the user has finished a field, and hint line breaks.
 target_sources(oee_platform PRIVATE
     EditingDone.cpp EditingDone.h
     LabeledEdit.cpp LabeledEdit.h
     DateTimeEdits.cpp DateTimeEdits.h
     DateEdit.cpp DateEdit.h
-    TimeEdit.cpp TimeEdit.h)
+    TimeEdit.cpp TimeEdit.h
+    Hints.cpp Hints.h)
