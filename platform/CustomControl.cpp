@@ -137,9 +137,11 @@ void TCustomControl::paintEvent(QPaintEvent*) {
     }
 }
 
+// Handlers are called through a copy: one may replace itself.
 void TCustomControl::Click() {
-    if (FOnClick)
-        FOnClick(this);
+    const TNotifyEvent Handler = FOnClick;
+    if (Handler)
+        Handler(this);
 }
 
 void TCustomControl::mousePressEvent(QMouseEvent* Ereignis) {
@@ -162,7 +164,7 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* Ereignis) {
 
 void TCustomControl::enterEvent(QEnterEvent* Ereignis) {
     FPointerPos = ClientPunkt(Ereignis->position());
-    if (FOnMouseEnter)
-        Geschuetzt([this] { FOnMouseEnter(this); });
+    if (const TNotifyEvent Handler = FOnMouseEnter)
+        Geschuetzt([this, &Handler] { Handler(this); });
     QWidget::enterEvent(Ereignis);
 }

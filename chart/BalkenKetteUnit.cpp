@@ -1,0 +1,262 @@
+#include "chart/BalkenKetteUnit.h"
+
+#include "platform/NumberTexts.h"
+#include "platform/Truncate.h"
+#include "rtl/Errors.h"
+
+#include <string>
+
+namespace {
+
+// Pen for a bar by its border style; returns the pen width so set.
+int StiftSetzen(TCanvas& Canvas, TBorderStyle Stil, TColor Farbe) {
+    if (Stil == bsSingle) {
+        Canvas.Pen.Width = 1;
+        Canvas.Pen.Color = clBlack;
+        return 1;
+    }
+    Canvas.Pen.Width = 0;
+    Canvas.Pen.Color = Farbe;
+    return 0;
+}
+
+// Pixel position of a value on a chain of width W: trunc(W * Wert / Max),
+// computed only for Max > 0 (otherwise the caller uses 0).
+std::int32_t Pixel(int W, double Wert, double Max) {
+    return TruncToCoord(static_cast<double>(W) * Wert / Max);
+}
+
+// Whether a caption of width Tw fits between X0 and X1 for pen width Pw.
+bool PasstHinein(std::int64_t Tw, int Pw, std::int32_t X0, std::int32_t X1) {
+    return Tw + 4 * Pw < static_cast<std::int64_t>(X1) - X0;
+}
+
+int MittigLinks(std::int32_t X0, std::int32_t X1, int Tw) {
+    return static_cast<int>(X0 + ((static_cast<std::int64_t>(X1) - X0) - Tw) / 2);
+}
+
+} // namespace
+
+// TBalken
+
+TBalken::TBalken(TBalkenKette* Kette) : FKette(Kette) {}
+
+void TBalken::SetBalkenCaption(const QString& Wert) {
+    if (Wert != FBalkenCaption)
+        FBalkenCaption = Wert;
+}
+
+void TBalken::SetBorderStyle(TBorderStyle Wert) {
+    if (Wert != FBorderStyle)
+        FBorderStyle = Wert;
+}
+
+void TBalken::SetColor(TColor Wert) {
+    if (Wert != FColor)
+        FColor = Wert;
+}
+
+// A NaN on either side compares unequal, so it is always stored.
+void TBalken::SetMaxValue(double Wert) {
+    if (!(Wert == FMaxValue))
+        FMaxValue = Wert;
+}
+
+void TBalken::SetStartValue(double Wert) {
+    if (!(Wert == FStartValue))
+        FStartValue = Wert;
+}
+
+void TBalken::SetKette(TBalkenKette* Wert) {
+    if (Wert != FKette.data())
+        FKette = Wert;
+}
+
+void TBalken::SetValue(double Wert) {
+    if (!(Wert == FValue))
+        FValue = Wert;
+}
+
+void TBalken::Zeichne() {
+    TBalkenKette* Kette = FKette.data();
+    if (!Kette)
+        return;
+    if (Kette->KindOf() == bk_Linie)
+        ZeichneLinie(Kette->Canvas(), Kette->width(), Kette->height());
+    else
+        ZeichneBar(Kette->Canvas(), Kette->width(), Kette->height());
+}
+
+void TBalken::ZeichneBar(TCanvas& Canvas, int W, int H) {
+    const TColor AlterPinsel = Canvas.Brush.Color;
+    const int Pw = StiftSetzen(Canvas, FBorderStyle, FColor);
+    Canvas.Brush.Color = FColor;
+    std::int32_t X0 = 0, X1 = 0;
+    if (FMaxValue > 0) {
+        X0 = Pixel(W, FStartValue, FMaxValue);
+        X1 = Pixel(W, FValue, FMaxValue) + X0 + 1;
+    }
+    FBalkenRect = TRect{X0, 0, X1, H};
+    Canvas.Rectangle(X0, 0, X1 - Pw, H);
+    const int Tw = Canvas.TextWidth(FBalkenCaption);
+    if (PasstHinein(Tw, Pw, X0, X1))
+        Canvas.TextOut(MittigLinks(X0, X1, Tw), (H - Canvas.TextHeight(FBalkenCaption)) / 2,
+                       FBalkenCaption);
+    Canvas.Brush.Color = AlterPinsel;
+}
+
+void TBalken::ZeichneLinie(TCanvas& Canvas, int W, int H) {
+    const TColor AlterStift = Canvas.Pen.Color;
+    const int Pw = StiftSetzen(Canvas, FBorderStyle, FColor);
+    std::int32_t X0 = 0, X1 = 0;
+    if (FMaxValue > 0) {
+        X0 = Pixel(W, FStartValue, FMaxValue);
+        X1 = X0 + Pixel(W, FValue, FMaxValue);
+    }
+    FBalkenRect = TRect{X0, 0, X1, H};
+    if (FBorderStyle == bsSingle) {
+        Canvas.MoveTo(X0, H - Pw);
+        Canvas.LineTo(X1, H - Pw);
+        Canvas.Pen.Style = TPenStyle::psDot;
+        Canvas.MoveTo(X0, 0);
+        Canvas.LineTo(X0, H);
+        Canvas.MoveTo(X1, 0);
+        Canvas.LineTo(X1, H);
+        Canvas.Pen.Style = TPenStyle::psSolid;
+    }
+    const int Tw = Canvas.TextWidth(FBalkenCaption);
+    if (PasstHinein(Tw, Pw, X0, X1))
+        Canvas.TextOut(MittigLinks(X0, X1, Tw), H - Canvas.LineHeight() - 2 * Pw, FBalkenCaption);
+    Canvas.Pen.Color = AlterStift;
+}
+
+// TBalkenListe
+
+TBalkenListe::~TBalkenListe() = default;
+
+TBalken* TBalkenListe::Items(std::int32_t Index) const {
+    if (Index < 0 || Index >= Count())
+        throw EListError("Listenindex außerhalb des gültigen Bereichs (" + std::to_string(Index) +
+                         ").");
+    return FBalken[static_cast<std::size_t>(Index)].get();
+}
+
+void TBalkenListe::Add(std::unique_ptr<TBalken> Balken) {
+    if (Balken)
+        FBalken.push_back(std::move(Balken));
+}
+
+void TBalkenListe::Clear() {
+    // Emptied first, so that no destructor sees a half-cleared list.
+    std::vector<std::unique_ptr<TBalken>> Weg;
+    Weg.swap(FBalken);
+}
+
+// TBalkenKette
+
+TBalkenKette::TBalkenKette(QWidget* AOwner) : TCustomControl(AOwner) {
+    setGeometry(0, 0, 300, 100);
+    if (AOwner)
+        setVisible(true);
+    SetBorderWidth(1);
+    SetBorderStyle(bsSingle);
+    SetOnMouseEnter([this](QObject* Sender) { HintAktualisieren(Sender); });
+    SetHint(QString());
+    SetShowHint(true);
+}
+
+TBalkenKette::~TBalkenKette() {
+    FBalkenListe.Clear();
+}
+
+void TBalkenKette::SetMaxValue(double Wert) {
+    if (!(Wert == FMaxValue))
+        FMaxValue = Wert;
+}
+
+void TBalkenKette::SetMinValue(double Wert) {
+    if (!(Wert == FMinValue))
+        FMinValue = Wert;
+}
+
+void TBalkenKette::SetCaption(const QString& Wert) {
+    if (Wert != FCaption)
+        FCaption = Wert;
+}
+
+void TBalkenKette::SetTransparent(bool Wert) {
+    if (Wert != FTransparent)
+        FTransparent = Wert;
+}
+
+void TBalkenKette::SetKindOf(TKind Wert) {
+    if (Wert != FKindOf)
+        FKindOf = Wert;
+}
+
+void TBalkenKette::AddBalken(double Value, TColor Color, const QString& BalkenCaption) {
+    FBalkenListe.Add(std::make_unique<TBalken>(this));
+    TBalken* Balken = FBalkenListe.Last();
+    Balken->SetKette(this);
+    Balken->SetColor(Color);
+    Balken->SetValue(Value);
+    Balken->SetStartValue(FMinValue);
+    Balken->SetMaxValue(FMaxValue);
+    Balken->SetBalkenCaption(BalkenCaption);
+}
+
+void TBalkenKette::AddBalken(double Value, TColor Color) {
+    AddBalken(Value, Color, QString());
+}
+
+void TBalkenKette::AddBalken(double Value) {
+    AddBalken(Value, clBlue, QString());
+}
+
+void TBalkenKette::Paint() {
+    TCanvas& C = Canvas();
+    const TColor Eltern = ParentColor();
+    C.Brush.Style = TBrushStyle::bsSolid;
+    C.Brush.Color = Eltern;
+    C.Pen.Color = Eltern;
+    C.Pen.Width = 1;
+    C.FillRect(0, 0, C.Width(), C.Height());
+
+    double Start = FMinValue;
+    for (std::int32_t I = 0; I < FBalkenListe.Count(); ++I) {
+        TBalken* Balken = FBalkenListe.Items(I);
+        Balken->SetMaxValue(FMaxValue);
+        Balken->SetStartValue(Start);
+        Balken->Zeichne();
+        Start = Balken->StartValue() + Balken->Value();
+    }
+
+    C.SetFont(font());
+    C.Brush.Style = FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
+    C.TextOut(0, (height() - C.TextHeight(FCaption)) / 2, FCaption);
+}
+
+void TBalkenKette::HintAktualisieren(QObject*) {
+    SetHint(QString());
+    const QPoint P = PointerPos();
+    for (std::int32_t I = 0; I < FBalkenListe.Count(); ++I) {
+        const TBalken* Balken = FBalkenListe.Items(I);
+        if (Balken->BalkenRect().Contains(P))
+            SetHint(Balken->BalkenCaption() + QLatin1Char('=') + FormatWhole(Balken->Value()) +
+                    QStringLiteral(" min."));
+    }
+}
+
+// The count is read anew after every handler call: a handler may refill
+// the chain.
+void TBalkenKette::Click() {
+    TCustomControl::Click();
+    const QPoint P = PointerPos();
+    for (std::int32_t I = 0; I < FBalkenListe.Count(); ++I) {
+        if (!FBalkenListe.Items(I)->BalkenRect().Contains(P))
+            continue;
+        const TBalkenClick Handler = FOnBalkenClick;
+        if (Handler)
+            Handler(this, I);
+    }
+}
