@@ -1,0 +1,167 @@
+#include "chart/RingUnit.h"
+
+#include "platform/Canvas.h"
+#include "platform/NumberTexts.h"
+#include "platform/Truncate.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int64_t KleinsterSchwenk = -(std::int64_t(1) << 30);
+
+std::int32_t Trunc(double Wert) {
+    return TruncToCoord(Wert);
+}
+
+// Each of red, green and blue less 5, wrapping round below 0.
+TColor Schatten(TColor Farbe) {
+    return RGBToColor(static_cast<std::uint8_t>(Red(Farbe) - 5),
+                      static_cast<std::uint8_t>(Green(Farbe) - 5),
+                      static_cast<std::uint8_t>(Blue(Farbe) - 5));
+}
+
+} // namespace
+
+TRing::TRing(QWidget* AOwner) : TCustomControl(AOwner) {
+    setGeometry(10, 10, 300, 300);
+    resize(width(), width() + Trunc(width() * 0.2));
+    if (AOwner)
+        setVisible(true);
+    SetBorderWidth(0);
+}
+
+TRing::~TRing() = default;
+
+void TRing::SetColor(TColor Wert) {
+    if (Wert != FColor)
+        FColor = Wert;
+}
+
+// A NaN on either side compares unequal, so it is always stored.
+void TRing::SetValue(double Wert) {
+    if (!(Wert == FValue))
+        FValue = Wert;
+}
+
+void TRing::SetMaxValue(double Wert) {
+    if (!(Wert == FMaxValue))
+        FMaxValue = Wert;
+}
+
+void TRing::SetCaption(const QString& Wert) {
+    if (Wert != FCaption)
+        FCaption = Wert;
+}
+
+void TRing::SetCaptionCenter(const QString& Wert) {
+    if (Wert != FCaptionCenter)
+        FCaptionCenter = Wert;
+}
+
+void TRing::SetAutoColor(bool Wert) {
+    if (Wert != FAutoColor)
+        FAutoColor = Wert;
+}
+
+void TRing::SetGoodBorder(std::int32_t Wert) {
+    if (Wert != FGoodBorder)
+        FGoodBorder = Wert;
+}
+
+void TRing::SetBadBorder(std::int32_t Wert) {
+    if (Wert != FBadBorder)
+        FBadBorder = Wert;
+}
+
+void TRing::SetAutoCaptionCenter(bool Wert) {
+    if (Wert != FAutoCaptionCenter)
+        FAutoCaptionCenter = Wert;
+}
+
+// A sweep from a NaN quotient (Value NaN or both infinite) is 0; a sweep
+// below -2^30 degrees is held there, which draws the same full ring.
+TRingMasse TRing::Masse() const {
+    TRingMasse M;
+    const int W = width();
+    M.Mitte = W / 2;
+    M.Aussen = (W - Trunc(W * 0.1)) / 2;
+    M.Innen = Trunc(M.Aussen * 0.5) + 1;
+    if (FMaxValue > 0) {
+        const double Grad = 360.0 * FValue / FMaxValue;
+        M.Schwenk = static_cast<std::int32_t>(TruncClamped(Grad, KleinsterSchwenk, 360));
+        M.Prozent = FValue * 100.0 / FMaxValue;
+    }
+    M.Start = -(M.Schwenk * 0.5 + 90.0);
+    M.MitteSchrift = Trunc(M.Innen * 0.7);
+    M.CaptionSchrift = Trunc(M.Innen * 0.6);
+    return M;
+}
+
+void TRing::Paint() {
+    TCanvas& C = Canvas();
+    const TColor Eltern = ParentColor();
+    C.Brush.Style = TBrushStyle::bsSolid;
+    C.Brush.Color = Eltern;
+    C.Pen.Color = Eltern;
+    C.Pen.Width = 1;
+    const TColor Bg = C.Pixels(0, 0);
+    C.FillRect(0, 0, C.Width(), C.Height());
+
+    const TRingMasse M = Masse();
+    const std::int32_t Cx = M.Mitte, Ra = M.Aussen, Ri = M.Innen;
+
+    const TColor Schatten_ = Schatten(Bg);
+    C.Brush.Color = Schatten_;
+    C.Pen.Color = Schatten_;
+    C.Ellipse(Cx - Ra, Cx - Ra, Cx + Ra, Cx + Ra);
+    C.Brush.Color = Eltern;
+    C.Ellipse(Cx - Ri, Cx - Ri, Cx + Ri, Cx + Ri);
+
+    C.Pen.Width = 2;
+    C.Pen.Color = clBlack;
+    C.MoveTo(Cx, Cx);
+    C.AngleArc(Cx, Cx, Ra, M.Start, M.Schwenk);
+    C.LineTo(Cx, Cx);
+    C.AngleArc(Cx, Cx, Ri, M.Start, M.Schwenk);
+    C.LineTo(Cx, Cx);
+
+    if (FAutoColor) {
+        const double Anteil = M.Schwenk / 3.6;
+        FColor = clYellow;
+        if (Anteil > FGoodBorder)
+            FColor = clLime;
+        if (Anteil < FBadBorder)
+            FColor = clRed;
+    }
+    C.Brush.Color = FColor;
+    C.FloodFill(Cx, Cx + Ra - 3 * C.Pen.Width, clBlack);
+
+    C.Pen.Color = Bg;
+    C.Brush.Color = Eltern;
+    const std::int32_t Rl = Ri - C.Pen.Width;
+    C.Ellipse(Cx - Rl, Cx - Rl, Cx + Rl, Cx + Rl);
+
+    C.Pen.Color = clDefault;
+    C.Pen.Width = 1;
+    C.Brush.Color = Eltern;
+    if (FAutoCaptionCenter)
+        FCaptionCenter = FormatPercent(M.Prozent);
+
+    C.SetFontHeight(M.MitteSchrift);
+    C.SetFontStyle(fsBold);
+    C.Brush.Style = TBrushStyle::bsClear;
+    C.TextOut(Cx - C.TextWidth(FCaptionCenter) / 2, Cx - C.TextHeight(FCaptionCenter) / 2,
+              FCaptionCenter);
+
+    C.SetFontHeight(M.CaptionSchrift);
+    C.SetFontStyle(0);
+    C.TextOut(Cx - C.TextWidth(FCaption) / 2, width(), FCaption);
+}
+
+void TRing::Click() {
+    TCustomControl::Click();
+    const TRingClick Handler = FOnRingClick;
+    if (Handler)
+        Handler(this);
+}
