@@ -15,6 +15,9 @@ TDateEdit::TDateEdit(QWidget* Parent) : QDateEdit(Parent) {
         Kalender->setNavigationBarVisible(true);
     }
     setDisplayFormat(DatumsFormat(locale()));
+    // Without the focus the field shows the bare date: no pop-up, no button.
+    setCalendarPopup(false);
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
     resize(90, 23);
 }
 
@@ -33,13 +36,17 @@ void TDateEdit::changeEvent(QEvent* Ereignis) {
 
 void TDateEdit::focusInEvent(QFocusEvent* Ereignis) {
     QDateEdit::focusInEvent(Ereignis);
+    setCalendarPopup(true);
     Bearbeitung.FocusIn(Ereignis->reason());
 }
 
 void TDateEdit::focusOutEvent(QFocusEvent* Ereignis) {
-    if (!TEditingDone::Voruebergehend(Ereignis->reason()))
+    const bool Verlassen = !TEditingDone::Voruebergehend(Ereignis->reason());
+    if (Verlassen)
         LeerIstHeute();
     QDateEdit::focusOutEvent(Ereignis);
+    if (Verlassen)
+        setCalendarPopup(false);
     if (Bearbeitung.FocusOut(Ereignis->reason(), text()))
         emit EditingDone(this);
 }

@@ -8,8 +8,9 @@ class QLocale;
 
 // The period's date field: a drop-down calendar with headings, day names and
 // ISO week numbers, weeks starting on Monday, and the date format of the
-// user's locale. A text that is empty or no complete date when the user
-// finishes the field stands for today.
+// user's locale. The drop-down button shows only while the field has the
+// focus. A text that is empty or no complete date when the user finishes the
+// field stands for today.
 class TDateEdit : public QDateEdit {
     Q_OBJECT
 

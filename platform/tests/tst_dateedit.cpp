@@ -30,7 +30,7 @@ private slots:
 
     void einstellungen() {
         QCOMPARE(Edit->size(), QSize(90, 23));
-        QVERIFY(Edit->calendarPopup());
+        QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(5, 11));
         QCalendarWidget* Kalender = Edit->calendarWidget();
         QVERIFY(Kalender);
         QCOMPARE(Kalender->firstDayOfWeek(), Qt::Monday);
@@ -40,6 +40,21 @@ private slots:
         QCOMPARE(Edit->displayFormat(), QString("dd.MM.yyyy"));
         Edit->setDate(QDate(2024, 3, 5));
         QCOMPARE(Edit->text(), QString("05.03.2024"));
+    }
+
+    // The drop-down button, and with it the calendar, only while focused.
+    void knopfNurMitFokus() {
+        QTest::mouseClick(Nachbar, Qt::LeftButton);
+        QVERIFY(!Edit->calendarPopup());
+        QCOMPARE(Edit->buttonSymbols(), QAbstractSpinBox::NoButtons);
+        QVERIFY(!Edit->calendarWidget());
+        QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(5, 11));
+        QVERIFY(Edit->hasFocus());
+        QVERIFY(Edit->calendarPopup());
+        QVERIFY(Edit->calendarWidget());
+        QCOMPARE(Edit->calendarWidget()->firstDayOfWeek(), Qt::Monday);
+        QTest::mouseClick(Nachbar, Qt::LeftButton);
+        QVERIFY(!Edit->calendarPopup());
     }
 
     void datumsFormat_data() {

@@ -8,7 +8,7 @@ PAKETE=(
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
-    xvfb xauth x11-utils fonts-dejavu-core
+    xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 x11-apps netpbm
     appstream desktop-file-utils dpkg-dev file
 )
 

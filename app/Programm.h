@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class TForm1;
+
+// Called once the main window is shown, before the event loop runs.
+using TFensterGezeigt = std::function<void(TForm1& Fenster)>;
+
+// The program from start-up to shut-down: the globals OEEBerechnung, then
+// VersionInfo; the application object and Form1; the event loop; then
+// VersionInfo and OEEBerechnung are freed, and only after them the window
+// and the application object. Returns the exit code; a start-up error is
+// written to stderr and gives 1.
+int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt = {});

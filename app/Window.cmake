@@ -1,0 +1,20 @@
+include(GNUInstallDirs)
+
+# The main window and the program around it. The library holds everything
+# but main(), so that the tests run the real start-up and shut-down.
+add_library(oee_app STATIC
+    FormUnit.cpp FormUnit.h FormUnit.ui
+    Programm.cpp Programm.h)
+target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_vinfo oee_platform)
+oee_configure_target(oee_app)
+
+add_executable(oee-rechner main.cpp)
+# The version record goes straight into the executable: vinfo refers to it
+# only weakly, so a static library would not pull it in.
+target_link_libraries(oee-rechner PRIVATE oee_app oee_vinfo oee_version_record)
+oee_configure_target(oee-rechner)
+if(WIN32)
+    set_target_properties(oee-rechner PROPERTIES WIN32_EXECUTABLE ON)
+endif()
+
+install(TARGETS oee-rechner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Starts the built program on a private X server, waits for its window,
+# checks caption and size and saves a screenshot of the screen.
+# Usage: e2e_window.sh <executable> <screenshot.png>
+set -euo pipefail
+
+PROGRAMM="$1"
+BILD="$2"
+TITEL="oee-rechner  V.6.1.0.7"
+ARBEIT="$(mktemp -d)"
+XVFB_PID=""
+PROGRAMM_PID=""
+
+aufraeumen() {
+    [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+
+fehler() {
+    echo "FEHLER: $*" >&2
+    [[ -f "$ARBEIT/programm.log" ]] && sed 's/^/  programm: /' "$ARBEIT/programm.log" >&2
+    exit 1
+}
+
+# A free display: the server picks the number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$ARBEIT/display" 2>"$ARBEIT/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 1 200); do
+    [[ -s "$ARBEIT/display" ]] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || fehler "Xvfb ist nicht gestartet: $(cat "$ARBEIT/xvfb.log")"
+    sleep 0.05
+done
+[[ -s "$ARBEIT/display" ]] || fehler "Xvfb nennt keine Anzeige"
+export DISPLAY=":$(head -n1 "$ARBEIT/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
+PROGRAMM_PID=$!
+
+# Wait until a window with exactly this caption is mapped and viewable.
+INFO=""
+for _ in $(seq 1 300); do
+    kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
+    if INFO="$(xwininfo -name "$TITEL" 2>/dev/null)" && grep -q "IsViewable" <<<"$INFO"; then
+        break
+    fi
+    INFO=""
+    sleep 0.1
+done
+[[ -n "$INFO" ]] || fehler "kein Fenster mit dem Titel \"$TITEL\"; Fenster: $(xwininfo -root -tree | grep '"')"
+echo "Fenster gefunden: $TITEL"
+
+BREITE="$(sed -n 's/^ *Width: //p' <<<"$INFO")"
+HOEHE="$(sed -n 's/^ *Height: //p' <<<"$INFO")"
+[[ "$BREITE" == 1289 && "$HOEHE" == 588 ]] || fehler "Größe ${BREITE}x${HOEHE}, erwartet 1289x588"
+
+# Once mapped, the window paints on its first expose; take pictures until
+# two in a row agree, so the saved one shows the finished window.
+VORHER=""
+for _ in $(seq 1 50); do
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$ARBEIT/bild.png" 2>/dev/null
+    JETZT="$(md5sum <"$ARBEIT/bild.png")"
+    [[ "$JETZT" == "$VORHER" ]] && break
+    VORHER="$JETZT"
+    sleep 0.2
+done
+mkdir -p "$(dirname "$BILD")"
+cp "$ARBEIT/bild.png" "$BILD"
+echo "Bildschirmfoto: $BILD"
+
+kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
