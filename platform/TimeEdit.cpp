@@ -7,6 +7,12 @@ TTimeEdit::TTimeEdit(QWidget* Parent) : QTimeEdit(Parent) {
     setDisplayFormat(QStringLiteral("HH:mm"));
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     resize(60, 23);
+    // Once a time holds whole minutes, editing keeps it so; only a time set
+    // from code can bring seconds, and they go at once.
+    connect(this, &QTimeEdit::timeChanged, this, [this](const QTime& Zeit) {
+        if (Zeit.second() != 0 || Zeit.msec() != 0)
+            setTime(QTime(Zeit.hour(), Zeit.minute()));
+    });
 }
 
 void TTimeEdit::focusInEvent(QFocusEvent* Ereignis) {

@@ -4,8 +4,10 @@
 
 #include <QTimeEdit>
 
-// The period's time field: hours and minutes. Its step buttons show only
-// while it has the focus.
+// The period's time field: hours and minutes, and it holds no more than it
+// shows: seconds and milliseconds of a time set from code are dropped, so
+// the period read back from the fields is the one the user sees. Its step
+// buttons show only while it has the focus.
 class TTimeEdit : public QTimeEdit {
     Q_OBJECT
 

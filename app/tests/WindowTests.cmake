@@ -1,6 +1,8 @@
 # The main window, the real one, driven by keys and mouse.
 oee_add_qtest(tst_form_aufbau SOURCES tst_form_aufbau.cpp FormFixture.h
               LIBS oee_app oee_version_record)
+oee_add_qtest(tst_form_ablauf SOURCES tst_form_ablauf.cpp FormFixture.h
+              LIBS oee_app oee_version_record)
 
 # The built program on a private X server: its window appears with the
 # caption and size it should have; the screenshot stays in the build tree.
@@ -8,3 +10,9 @@ add_test(NAME e2e_window
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_window.sh $<TARGET_FILE:oee-rechner>
                  ${CMAKE_CURRENT_BINARY_DIR}/oee-rechner-fenster.png)
 set_tests_properties(e2e_window PROPERTIES TIMEOUT 120)
+
+# Start-up and shut-down as main runs them.
+oee_add_qtest(tst_form_programm SOURCES tst_form_programm.cpp LIBS oee_app oee_version_record)
+oee_add_qtest(tst_form_ohneversion SOURCES tst_form_start.cpp LIBS oee_app)
+oee_add_qtest(tst_form_kaputteversion SOURCES tst_form_start.cpp LIBS oee_app)
+target_compile_definitions(tst_form_kaputteversion PRIVATE OEE_KAPUTTER_DATENSATZ)

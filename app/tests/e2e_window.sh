@@ -35,6 +35,11 @@ done
 [[ -s "$ARBEIT/display" ]] || fehler "Xvfb nennt keine Anzeige"
 export DISPLAY=":$(head -n1 "$ARBEIT/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# German settings, as the program's users have them. Through LANG only:
+# Qt takes its locale from it, while an LC_ALL naming a locale the C library
+# lacks keeps Xlib from connecting.
+unset LC_ALL LC_NUMERIC LC_TIME
+export LANG=de_DE.UTF-8
 
 "$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
@@ -55,6 +60,15 @@ echo "Fenster gefunden: $TITEL"
 BREITE="$(sed -n 's/^ *Width: //p' <<<"$INFO")"
 HOEHE="$(sed -n 's/^ *Height: //p' <<<"$INFO")"
 [[ "$BREITE" == 1289 && "$HOEHE" == 588 ]] || fehler "Größe ${BREITE}x${HOEHE}, erwartet 1289x588"
+
+# The desktop matches the window to its entry by the class.
+FENSTER_ID="$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$INFO")"
+KLASSE="$(xprop -id "$FENSTER_ID" WM_CLASS)"
+[[ "$KLASSE" == 'WM_CLASS(STRING) = "oee-rechner", "oee-rechner"' ]] || fehler "Klasse: $KLASSE"
+xprop -id "$FENSTER_ID" WM_NORMAL_HINTS | grep -q "minimum size: 1289 by 588" ||
+    fehler "keine feste Mindestgröße"
+xprop -id "$FENSTER_ID" WM_NORMAL_HINTS | grep -q "maximum size: 1289 by 588" ||
+    fehler "keine feste Höchstgröße"
 
 # Once mapped, the window paints on its first expose; take pictures until
 # two in a row agree, so the saved one shows the finished window.

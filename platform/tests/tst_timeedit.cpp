@@ -28,8 +28,37 @@ private slots:
         QCOMPARE(Edit->size(), QSize(60, 23));
         QCOMPARE(Edit->displayFormat(), QString("HH:mm"));
         QCOMPARE(Edit->text(), QString("07:05"));
-        // What the field does not show, it keeps.
-        QCOMPARE(Edit->time(), QTime(7, 5, 42));
+        // What the field does not show, it does not keep either.
+        QCOMPARE(Edit->time(), QTime(7, 5));
+    }
+
+    void nurGanzeMinuten_data() {
+        QTest::addColumn<QTime>("Gesetzt");
+        QTest::addColumn<QTime>("Gehalten");
+        QTest::newRow("Sekunden") << QTime(13, 23, 19) << QTime(13, 23);
+        QTest::newRow("Millisekunden") << QTime(6, 0, 0, 1) << QTime(6, 0);
+        QTest::newRow("kurz vor Mitternacht") << QTime(23, 59, 59, 999) << QTime(23, 59);
+        QTest::newRow("ganze Minute") << QTime(8, 30) << QTime(8, 30);
+    }
+
+    void nurGanzeMinuten() {
+        QFETCH(QTime, Gesetzt);
+        QFETCH(QTime, Gehalten);
+        QSignalSpy Fertig(Edit, &TTimeEdit::EditingDone);
+        Edit->setTime(Gesetzt);
+        QCOMPARE(Edit->time(), Gehalten);
+        QCOMPARE(Edit->text(), Gehalten.toString("HH:mm"));
+        QCOMPARE(Fertig.size(), 0);
+    }
+
+    // Typed hours and minutes are the whole value.
+    void eingetippt() {
+        QTest::mouseClick(Nachbar, Qt::LeftButton);
+        QTest::keyClick(Nachbar, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(Edit->hasFocus());
+        QTest::keyClick(Edit, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClicks(Edit, "0615");
+        QCOMPARE(Edit->time(), QTime(6, 15));
     }
 
     void knoepfeNurMitFokus() {
@@ -61,7 +90,7 @@ private slots:
         QSignalSpy Fertig(Edit, &TTimeEdit::EditingDone);
         QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(5, 11));
         QTest::keyClick(Edit, Qt::Key_Up);
-        QCOMPARE(Edit->time(), QTime(8, 5, 42));
+        QCOMPARE(Edit->time(), QTime(8, 5));
         for (int Taste : Tasten) {
             if (Taste == Verlassen)
                 QTest::mouseClick(Nachbar, Qt::LeftButton);

@@ -1,0 +1,464 @@
+#include "app/tests/FormFixture.h"
+#include "chart/OEEPanelUnit.h"
+#include "platform/DateEdit.h"
+#include "platform/DateTimeEdits.h"
+#include "platform/TimeEdit.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The fields right after start with German settings.
+const std::pair<const char*, const char*> Startwerte[] = {
+    {"KalZtEdit", "1440"},
+    {"NiProdZtEdit", "480"},
+    {"BetrZtEdit", "900"},
+    {"ProdZtEdit", "520"},
+    {"GeschVerlZtEdit", "112"},
+    {"StockVerlZtEdit", "113"},
+    {"LeistVerlZtEdit", "225"},
+    {"NutzZtEdit", "295"},
+    {"AusVerlZtEdit", "30"},
+    {"GutMngZtEdit", "265"},
+    {"AusGesMngEdit", "2700"},
+    {"GesamtMngEdit", "26540"},
+    {"GutMngEdit", "23840"},
+    {"LieferMngEdit", "23840"},
+    {"DurchTaktEdit", "51"},
+    {"EffektivTaktEdit", "38"},
+    {"SollTaktEdit", "38"},
+    {"MaximalTaktEdit", "89"},
+    {"MaschTaktEdit", "65"},
+    {"StandTaktEdit", "90"},
+    {"VerFaktorEdit", "57,8 %"},
+    {"LeistFaktorEdit", "56,7 %"},
+    {"QualiFaktorEdit", "89,8 %"},
+    {"OEEEdit", "29,4 %"},
+    // Entries of the calculation's constructor.
+    {"AuftragZtEdit", "960"},
+    {"UnterbZtEdit", "60"},
+    {"RueZtEdit", "200"},
+    {"StoerZtEdit", "180"},
+    {"GezMngEdit", "25040"},
+    {"AusVorSensoEdit", "1500"},
+    {"AusNachSensorEdit", "1200"},
+};
+
+// The order in which an evaluation writes the fields and then the chart.
+const char* const Ausgabefolge[] = {
+    "VonDateEdit",     "VonTimeEdit",   "BisDateEdit",     "BisTimeEdit",      "AuftragZtEdit",
+    "UnterbZtEdit",    "RueZtEdit",     "StoerZtEdit",     "GezMngEdit",       "AusNachSensorEdit",
+    "AusVorSensoEdit", "LieferMngEdit", "MaschTaktEdit",   "StandTaktEdit",    "AusGesMngEdit",
+    "AusVerlZtEdit",   "BetrZtEdit",    "DurchTaktEdit",   "EffektivTaktEdit", "MaximalTaktEdit",
+    "SollTaktEdit",    "NiProdZtEdit",  "GesamtMngEdit",   "GeschVerlZtEdit",  "GutMngEdit",
+    "GutMngZtEdit",    "KalZtEdit",     "LeistVerlZtEdit", "NutzZtEdit",       "ProdZtEdit",
+    "StockVerlZtEdit", "VerFaktorEdit", "LeistFaktorEdit", "QualiFaktorEdit",  "OEEEdit",
+    "Kalender",        "PlanNichtProd", "Auftrag",         "Betrieb",          "Unterbrechungen",
+    "Stoerungen",      "Ruesten",       "Produktion",      "Nutzen",           "Stockungen",
+    "Geschwindigkeit", "Qualitaet",     "Gutmenge",
+};
+
+// Chart property and the figure of TOEE it shows, in minutes.
+struct TKaskade {
+    const char* Eigenschaft;
+    double TOEE::*Figur;
+};
+const TKaskade Kaskade[] = {
+    {"Kalender", &TOEE::Kalenderzeit},
+    {"PlanNichtProd", &TOEE::Nichtproduktionszeit},
+    {"Auftrag", &TOEE::Auftragszeit},
+    {"Betrieb", &TOEE::Betriebszeit},
+    {"Unterbrechungen", &TOEE::Unterbrechungszeit},
+    {"Stoerungen", &TOEE::Stoerzeit},
+    {"Ruesten", &TOEE::Ruestzeit},
+    {"Produktion", &TOEE::Produktionszeit},
+    {"Nutzen", &TOEE::Nutzungszeit},
+    {"Stockungen", &TOEE::Stockungsverlustzeit},
+    {"Geschwindigkeit", &TOEE::Geschwindigkeitsverlustzeit},
+    {"Qualitaet", &TOEE::Ausschusszeit},
+    {"Gutmenge", &TOEE::Gutmengenzeit},
+};
+
+// The entries of TOEE that a take-over writes.
+struct TEingaben {
+    explicit TEingaben(const TOEE& O)
+        : Werte{O.Startzeitpunkt,
+                O.Endezeitpunkt,
+                O.Auftragszeit,
+                O.Unterbrechungszeit,
+                O.Ruestzeit,
+                O.Stoerzeit,
+                double(O.GezaehlteMenge),
+                double(O.AusschussNachSensor),
+                double(O.AusschussVorSensor),
+                double(O.Liefermenge),
+                O.Maschinentakt,
+                O.Standardtakt} {}
+    bool operator==(const TEingaben& Andere) const { return Werte == Andere.Werte; }
+    std::vector<double> Werte;
+};
+
+const QString KeinGanzzahlwert = QStringLiteral("kein gültiger ganzzahliger Wert");
+
+} // namespace
+
+// What the window does when the user types, leaves fields and presses
+// "Berechnen": real keys and clicks on the real window.
+class TstFormAblauf : public QObject, private TFormFixture {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(Starten()); }
+    void cleanup() { Beenden(); }
+
+    void startwerte_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Text");
+        for (const auto& [Name, Text] : Startwerte)
+            QTest::newRow(Name) << Name << Text;
+    }
+
+    void startwerte() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Text);
+        QCOMPARE(Feld(Name)->text(), Text);
+    }
+
+    // Today's and tomorrow's date, both with the current time.
+    void startZeitraum() {
+        Beenden();
+        const QDateTime Vorher = QDateTime::currentDateTime();
+        QVERIFY(Starten());
+        const QDateTime Nachher = QDateTime::currentDateTime();
+        const QDateTime Von(Feld<TDateEdit>("VonDateEdit")->date(),
+                            Feld<TTimeEdit>("VonTimeEdit")->time());
+        const QDateTime Bis(Feld<TDateEdit>("BisDateEdit")->date(),
+                            Feld<TTimeEdit>("BisTimeEdit")->time());
+        // The time fields hold whole minutes.
+        const QDateTime Minute(Vorher.date(), QTime(Vorher.time().hour(), Vorher.time().minute()));
+        QVERIFY2(Minute <= Von && Von <= Nachher, qPrintable(Von.toString()));
+        QCOMPARE(Bis, Von.addDays(1));
+        QCOMPARE(Feld<TDateEdit>("VonDateEdit")->text(), Von.date().toString("dd.MM.yyyy"));
+        QCOMPARE(Feld<TTimeEdit>("VonTimeEdit")->text(), Von.time().toString("HH:mm"));
+    }
+
+    // The chart shows the constructor's evaluation, unrounded.
+    void startDiagramm() {
+        auto* Panel = Feld<TOEEPanel>("OEEPanel1");
+        for (const TKaskade& K : Kaskade)
+            QCOMPARE(Panel->property(K.Eigenschaft).toDouble(), OEEBerechnung->*K.Figur);
+    }
+
+    void ungueltigeEingabe_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("abc Auftragszeit") << "AuftragZtEdit"
+                                          << "abc";
+        QTest::newRow("leer Auftragszeit") << "AuftragZtEdit"
+                                           << "";
+        QTest::newRow("Dezimalbruch Rüstzeit") << "RueZtEdit"
+                                               << "1,5";
+        QTest::newRow("zu groß gezählte Menge") << "GezMngEdit"
+                                                << "2147483648";
+        QTest::newRow("Ziffer und Text Maschinentakt") << "MaschTaktEdit"
+                                                       << "65x";
+        QTest::newRow("nur Minus Solltakt") << "SollTaktEdit"
+                                            << "-";
+    }
+
+    // The field gets back the text it had when it was entered; nothing is
+    // taken over and no message shows.
+    void ungueltigeEingabe() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Text);
+        // Entering the field first, so that leaving the period field that
+        // had the focus at start is over before the snapshot.
+        QTest::mouseClick(Feld(Name), Qt::LeftButton);
+        const QString Alt = Feld(Name)->text();
+        const auto TexteVorher = Texte();
+        const TEingaben EingabenVorher(*OEEBerechnung);
+        QVERIFY(Eingeben(Name, Text));
+        QCOMPARE(Feld(Name)->text(), Alt);
+        QCOMPARE(Texte(), TexteVorher);
+        QVERIFY(TEingaben(*OEEBerechnung) == EingabenVorher);
+        QVERIFY(Meldungen.isEmpty());
+    }
+
+    // A minus sign, 3, 0: accepted and taken over as −30.
+    void minusDreissig() {
+        QVERIFY(Eingeben("RueZtEdit", "-30"));
+        QCOMPARE(Feld("RueZtEdit")->text(), QString("-30"));
+        QCOMPARE(OEEBerechnung->Ruestzeit, -30.0);
+        QVERIFY(Meldungen.isEmpty());
+    }
+
+    // Return finishes the field too: the entry is taken over at once.
+    void returnUebernimmt() {
+        TLabeledEdit* Edit = Feld("StoerZtEdit");
+        QTest::mouseClick(Edit, Qt::LeftButton);
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit, "150");
+        QCOMPARE(OEEBerechnung->Stoerzeit, 180.0);
+        QTest::keyClick(Edit, Qt::Key_Return);
+        QCOMPARE(OEEBerechnung->Stoerzeit, 150.0);
+        QVERIFY(Edit->hasFocus());
+    }
+
+    // An entry is taken over, but neither result fields nor chart change
+    // until "Berechnen".
+    void keineAuswertungOhneBerechnen() {
+        auto* Panel = Feld<TOEEPanel>("OEEPanel1");
+        QTest::mouseClick(Feld("AuftragZtEdit"), Qt::LeftButton);
+        auto TexteVorher = Texte();
+        std::vector<double> DiagrammVorher;
+        for (const TKaskade& K : Kaskade)
+            DiagrammVorher.push_back(Panel->property(K.Eigenschaft).toDouble());
+        const double BetriebVorher = OEEBerechnung->Betriebszeit;
+
+        QVERIFY(Eingeben("AuftragZtEdit", "900"));
+        QCOMPARE(OEEBerechnung->Auftragszeit, 900.0);
+        QCOMPARE(OEEBerechnung->Betriebszeit, BetriebVorher);
+        TexteVorher["AuftragZtEdit"] = "900";
+        QCOMPARE(Texte(), TexteVorher);
+        std::vector<double> DiagrammNachher;
+        for (const TKaskade& K : Kaskade)
+            DiagrammNachher.push_back(Panel->property(K.Eigenschaft).toDouble());
+        QVERIFY(DiagrammNachher == DiagrammVorher);
+
+        Berechnen();
+        QCOMPARE(Feld("BetrZtEdit")->text(), QString("840"));
+        QCOMPARE(Panel->Auftrag(), 900.0);
+        QVERIFY(Meldungen.isEmpty());
+    }
+
+    void ueberschrieben_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<QString>("Danach");
+        QTest::newRow("Solltakt 50") << "SollTaktEdit"
+                                     << "50"
+                                     << "38";
+        QTest::newRow("Maximaltakt 10") << "MaximalTaktEdit"
+                                        << "10"
+                                        << "89";
+        QTest::newRow("Maximaltakt 500") << "MaximalTaktEdit"
+                                         << "500"
+                                         << "89";
+        QTest::newRow("Liefermenge 5") << "LieferMngEdit"
+                                       << "5"
+                                       << "23840";
+        QTest::newRow("Liefermenge 30000") << "LieferMngEdit"
+                                           << "30000"
+                                           << "23840";
+    }
+
+    // Solltakt and Maximaltakt are never read; the delivered quantity
+    // becomes the good quantity.
+    void ueberschrieben() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Text);
+        QFETCH(QString, Danach);
+        QVERIFY(Eingeben(Name, Text));
+        QCOMPARE(Feld(Name)->text(), Text);
+        Berechnen();
+        QCOMPARE(Feld(Name)->text(), Danach);
+        Berechnen();
+        QCOMPARE(Feld(Name)->text(), Danach);
+        QVERIFY(Meldungen.isEmpty());
+    }
+
+    // Rates below the average cycle are raised: both fields show 52.
+    void takteAngehoben() {
+        QVERIFY(Eingeben("MaschTaktEdit", "40"));
+        QVERIFY(Eingeben("StandTaktEdit", "45"));
+        QCOMPARE(OEEBerechnung->Maschinentakt, 40.0);
+        QCOMPARE(OEEBerechnung->Standardtakt, 45.0);
+        Berechnen();
+        QCOMPARE(Feld("MaschTaktEdit")->text(), QString("52"));
+        QCOMPARE(Feld("StandTaktEdit")->text(), QString("52"));
+        QVERIFY(Meldungen.isEmpty());
+    }
+
+    // End a year before start: the fields are written (the calendar time is
+    // the span), then the message of code 1 shows.
+    void endeVorStart() {
+        auto* VonDatum = Feld<TDateEdit>("VonDateEdit");
+        const QString Meldung1 = QString::fromStdString(TOEE::FehlerText(1));
+        QTest::mouseClick(VonDatum, Qt::LeftButton, {}, QPoint(5, 11));
+        QVERIFY(VonDatum->hasFocus());
+        // Day, month, year, then the time's hours and minutes.
+        TabTasten(3);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("VonTimeEdit"));
+        QTest::keyClicks(QApplication::focusWidget(), "0600");
+        TabTasten(1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BisDateEdit"));
+        TabTasten(2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        TabTasten(1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BisTimeEdit"));
+        QTest::keyClicks(QApplication::focusWidget(), "0600");
+        TabTasten(1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("AuftragZtEdit"));
+
+        const QDate Von = VonDatum->date();
+        const QDate Bis = Feld<TDateEdit>("BisDateEdit")->date();
+        QCOMPARE(Von, QDate::currentDate());
+        QVERIFY(Bis < Von);
+        QCOMPARE(Feld<TTimeEdit>("VonTimeEdit")->time(), QTime(6, 0));
+        QCOMPARE(OEEBerechnung->Endezeitpunkt, DatumZeitAus(Bis, QTime(6, 0)));
+
+        QString KalenderzeitBeiMeldung;
+        BeiMeldung = [&](const QString&) { KalenderzeitBeiMeldung = Feld("KalZtEdit")->text(); };
+        auto TexteErwartet = Texte();
+        Berechnen();
+        const QString Spanne = QString::number(qint64(Bis.daysTo(Von)) * 1440);
+        QCOMPARE(Meldungen, QStringList{Meldung1});
+        QCOMPARE(KalenderzeitBeiMeldung, Spanne);
+        TexteErwartet["KalZtEdit"] = Spanne;
+        QCOMPARE(Texte(), TexteErwartet);
+    }
+
+    // The delivered quantity emptied, then a rate changed: the error report
+    // names the empty text, the rate is not taken over, and the next
+    // "Berechnen" shows the old rate and the good quantity again.
+    void leereLiefermenge() {
+        QVERIFY(Eingeben("LieferMngEdit", ""));
+        QVERIFY(Meldungen.isEmpty());
+        QVERIFY(Eingeben("MaschTaktEdit", "70"));
+        QCOMPARE(Meldungen.size(), 1);
+        QVERIFY2(Meldungen.first().contains("\"\"") && Meldungen.first().contains(KeinGanzzahlwert),
+                 qPrintable(Meldungen.first()));
+        QCOMPARE(OEEBerechnung->Maschinentakt, 65.0);
+        QCOMPARE(Feld("MaschTaktEdit")->text(), QString("70"));
+
+        // Leaving the rate field that Tab went on to reports once more.
+        Meldungen.clear();
+        Berechnen();
+        QVERIFY(!Meldungen.isEmpty());
+        for (const QString& Meldung : qAsConst(Meldungen))
+            QVERIFY2(Meldung.contains(KeinGanzzahlwert), qPrintable(Meldung));
+        for (const auto& [Name, Text] : Startwerte)
+            QCOMPARE(Feld(Name)->text(), QString(Text));
+
+        Meldungen.clear();
+        Berechnen();
+        QVERIFY(Meldungen.isEmpty());
+    }
+
+    // The take-over ends at the first field that is no whole number: those
+    // read before it are stored, those after it keep their values.
+    void uebernahmeEndetBeimFehler() {
+        QVERIFY(Eingeben("LieferMngEdit", "x"));
+        // Tab went on to the rate field; leaving it already reports.
+        QTest::mouseClick(Feld("UnterbZtEdit"), Qt::LeftButton);
+        Meldungen.clear();
+        QVERIFY(Eingeben("UnterbZtEdit", "50"));
+        QCOMPARE(Meldungen.size(), 1);
+        QVERIFY(Meldungen.first().contains("\"x\""));
+        QCOMPARE(OEEBerechnung->Unterbrechungszeit, 50.0);
+        QTest::mouseClick(Feld("StandTaktEdit"), Qt::LeftButton);
+        Meldungen.clear();
+        QVERIFY(Eingeben("StandTaktEdit", "95"));
+        QCOMPARE(Meldungen.size(), 1);
+        QCOMPARE(OEEBerechnung->Standardtakt, 90.0);
+        QCOMPARE(OEEBerechnung->Liefermenge, 23840);
+    }
+
+    void matheFehler_data() {
+        QTest::addColumn<QStringList>("Eingaben");
+        QTest::addColumn<QString>("Operation");
+        QTest::newRow("Division durch null")
+            << QStringList{"RueZtEdit=900", "StoerZtEdit=-100"} << "Division durch Null: 26540 / 0";
+        QTest::newRow("null durch null")
+            << QStringList{"AusVorSensoEdit=-25040", "MaschTaktEdit=0", "StandTaktEdit=0"}
+            << "Ungültige Gleitkommaoperation: 0 / 0";
+    }
+
+    // Negative entries that make a divisor zero: the error report names the
+    // operation, no field changes, and the window goes on working.
+    void matheFehler() {
+        QFETCH(QStringList, Eingaben);
+        QFETCH(QString, Operation);
+        for (const QString& Eingabe : Eingaben)
+            QVERIFY(Eingeben(Eingabe.section('=', 0, 0), Eingabe.section('=', 1)));
+        QVERIFY(Meldungen.isEmpty());
+        const auto TexteVorher = Texte();
+        Berechnen();
+        QCOMPARE(Meldungen.size(), 1);
+        QVERIFY2(Meldungen.first().contains(Operation), qPrintable(Meldungen.first()));
+        QCOMPARE(Texte(), TexteVorher);
+
+        for (const QString& Eingabe : Eingaben) {
+            const QString Name = Eingabe.section('=', 0, 0);
+            for (const auto& [StartName, Text] : Startwerte)
+                if (Name == StartName)
+                    QVERIFY(Eingeben(Name, Text));
+        }
+        Berechnen();
+        QCOMPARE(Meldungen.size(), 1);
+        for (const auto& [Name, Text] : Startwerte)
+            QCOMPARE(Feld(Name)->text(), QString(Text));
+    }
+
+    // An evaluation writes the 35 fields in their order, then the thirteen
+    // chart figures in theirs; writing raises no handler of the window.
+    void ausgabeReihenfolge() {
+        Berechnen();
+        auto* Panel = Feld<TOEEPanel>("OEEPanel1");
+        QObject Kontext;
+        QStringList Folge;
+        std::vector<std::unique_ptr<QSignalSpy>> Handlerspione;
+        for (auto* Edit : Fenster->findChildren<TLabeledEdit*>()) {
+            Edit->setText("x");
+            connect(Edit, &QLineEdit::textChanged, &Kontext,
+                    [&Folge, Edit] { Folge << Edit->objectName(); });
+            Handlerspione.push_back(std::make_unique<QSignalSpy>(Edit, &TLabeledEdit::EditingDone));
+            Handlerspione.push_back(std::make_unique<QSignalSpy>(Edit, &TLabeledEdit::Entered));
+        }
+        for (auto* Edit : Fenster->findChildren<TDateEdit*>()) {
+            Edit->setDate(QDate(2000, 1, 1));
+            connect(Edit, &QDateEdit::dateChanged, &Kontext,
+                    [&Folge, Edit] { Folge << Edit->objectName(); });
+            Handlerspione.push_back(std::make_unique<QSignalSpy>(Edit, &TDateEdit::EditingDone));
+        }
+        for (auto* Edit : Fenster->findChildren<TTimeEdit*>()) {
+            Edit->setTime(QTime(0, 0, 0, 1));
+            connect(Edit, &QTimeEdit::timeChanged, &Kontext,
+                    [&Folge, Edit] { Folge << Edit->objectName(); });
+            Handlerspione.push_back(std::make_unique<QSignalSpy>(Edit, &TTimeEdit::EditingDone));
+        }
+        for (const TKaskade& K : Kaskade)
+            Panel->setProperty(K.Eigenschaft, -1.0);
+        connect(Panel, &TOEEPanel::Aktualisiert, &Kontext, [&] {
+            for (const TKaskade& K : Kaskade)
+                if (Panel->property(K.Eigenschaft).toDouble() != -1.0 &&
+                    !Folge.contains(K.Eigenschaft))
+                    Folge << K.Eigenschaft;
+        });
+        const TEingaben EingabenVorher(*OEEBerechnung);
+
+        QVERIFY(Knopf()->hasFocus());
+        Berechnen();
+
+        QStringList Erwartet;
+        for (const char* Name : Ausgabefolge)
+            Erwartet << Name;
+        QCOMPARE(Folge, Erwartet);
+        for (const auto& Spion : Handlerspione)
+            QCOMPARE(Spion->size(), 0);
+        QVERIFY(TEingaben(*OEEBerechnung) == EingabenVorher);
+        for (const TKaskade& K : Kaskade)
+            QCOMPARE(Panel->property(K.Eigenschaft).toDouble(), OEEBerechnung->*K.Figur);
+    }
+
+private:
+    static void TabTasten(int Anzahl) {
+        for (int I = 0; I < Anzahl; ++I)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+};
+
+OEE_FORM_TEST_MAIN(TstFormAblauf)
+#include "tst_form_ablauf.moc"
