@@ -1,0 +1,6 @@
+# A seeded monkey on the real program. OEE_MONKEY_SEED and OEE_MONKEY_EVENTS
+# in the environment replay a failure or lengthen the run. The default run
+# takes about 75 s in the sanitizer build; the timeout leaves room for a
+# loaded machine but stops a hang long before ctest's own limit.
+oee_add_qtest(tst_monkey SOURCES tst_monkey.cpp LIBS oee_app oee_version_record)
+set_tests_properties(tst_monkey PROPERTIES TIMEOUT 300)
