@@ -16,3 +16,12 @@ oee_add_qtest(tst_form_programm SOURCES tst_form_programm.cpp LIBS oee_app oee_v
 oee_add_qtest(tst_form_ohneversion SOURCES tst_form_start.cpp LIBS oee_app)
 oee_add_qtest(tst_form_kaputteversion SOURCES tst_form_start.cpp LIBS oee_app)
 target_compile_definitions(tst_form_kaputteversion PRIVATE OEE_KAPUTTER_DATENSATZ)
+
+# The desktop entry starts a program that the install puts into bin/ (the
+# staged tree comes from the packaging tests' fixture).
+add_test(NAME executable_installed
+         COMMAND sh -c "name=$(sed -n 's/^Exec=//p' \"$0\" | cut -d' ' -f1) && test -n \"$name\" && \
+test -x \"$1/bin/$name\""
+                 ${PROJECT_SOURCE_DIR}/app/oee-rechner.desktop
+                 ${PROJECT_BINARY_DIR}/packaging-test/usr)
+set_tests_properties(executable_installed PROPERTIES FIXTURES_REQUIRED oee_staging)

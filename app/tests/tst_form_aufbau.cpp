@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
+#include <QToolTip>
 
 #include <initializer_list>
 #include <utility>
@@ -422,6 +423,26 @@ private slots:
             Besucht << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(Besucht, Erwartet);
+    }
+
+    // The hint shows when the pointer rests on a field, one line per line
+    // of its text; the CR of each line break shows as nothing.
+    void hinweisWirdGezeigt() {
+        TLabeledEdit* Edit = Feld("AuftragZtEdit");
+        const QPoint Mitte = Edit->rect().center();
+        QHelpEvent Ereignis(QEvent::ToolTip, Mitte, Edit->mapToGlobal(Mitte));
+        QApplication::sendEvent(Edit, &Ereignis);
+        QLabel* Tipp = nullptr;
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (W->inherits("QTipLabel") && W->isVisible())
+                Tipp = qobject_cast<QLabel*>(W);
+        QVERIFY(Tipp);
+        QCOMPARE(Tipp->text(), Edit->toolTip());
+        QVERIFY(Tipp->height() >= 12 * Tipp->fontMetrics().lineSpacing());
+        const QSize MitCr = Tipp->sizeHint();
+        Tipp->setText(QString(Edit->toolTip()).remove('\r'));
+        QCOMPARE(Tipp->sizeHint(), MitCr);
+        QToolTip::hideText();
     }
 
     // Every hint exactly, with CR LF between its lines; no other control
