@@ -453,6 +453,19 @@ private slots:
             QCOMPARE(Panel->property(K.Eigenschaft).toDouble(), OEEBerechnung->*K.Figur);
     }
 
+    // Shut-down frees the globals first; destroying the window with an
+    // unfinished entry in focus must not run a handler that uses them.
+    void zerstoerenRuftKeinenHandler() {
+        TLabeledEdit* Edit = Feld("AuftragZtEdit");
+        QTest::mouseClick(Edit, Qt::LeftButton);
+        QTest::keyClicks(Edit, "5");
+        QVERIFY(Edit->hasFocus());
+        VInfoFinalisieren();
+        OEEUnitFinalisieren();
+        Fenster.reset();
+        QVERIFY2(Meldungen.isEmpty(), qPrintable(Meldungen.join('|')));
+    }
+
 private:
     static void TabTasten(int Anzahl) {
         for (int I = 0; I < Anzahl; ++I)
