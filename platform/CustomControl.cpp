@@ -75,8 +75,11 @@ void TCustomControl::SetBorderWidth(int Wert) {
     RaenderSetzen();
 }
 
+// The border width belongs to the frame: without one the whole control is
+// drawing area, so that lines on its last row or column (the loss bracket's
+// baseline) stay visible.
 void TCustomControl::RaenderSetzen() {
-    const int Rand = (FBorderStyle == bsSingle ? 1 : 0) + FBorderWidth;
+    const int Rand = FBorderStyle == bsSingle ? 1 + FBorderWidth : 0;
     setContentsMargins(Rand, Rand, Rand, Rand);
 }
 

@@ -29,9 +29,10 @@ using TNotifyEvent = std::function<void(QObject* Sender)>;
 //   3. calls the virtual Paint(), which draws with Canvas() in logical
 //      client coordinates,
 //   4. puts the image on screen and draws the border around it.
-// The client area is the widget less its border: one frame line for
-// bsSingle plus BorderWidth pixels. Positions given to Click() and
-// OnMouseEnter (PointerPos) are client coordinates.
+// The client area is the widget less its border: for bsSingle one frame
+// line plus BorderWidth pixels; without a frame the whole widget.
+// Positions given to Click() and OnMouseEnter (PointerPos) are client
+// coordinates.
 // Handlers run behind Geschuetzt: an exception goes to the default error
 // report; one from Paint() is reported after the paint event.
 class TCustomControl : public QWidget {

@@ -93,7 +93,8 @@ private slots:
         QTest::addColumn<int>("Breite");
         QTest::addColumn<QSize>("Client");
         QTest::newRow("no border") << int(bsNone) << 0 << QSize(50, 20);
-        QTest::newRow("border width 1") << int(bsNone) << 1 << QSize(48, 18);
+        // The border width only widens a frame; without one it takes no room.
+        QTest::newRow("border width 1, no frame") << int(bsNone) << 1 << QSize(50, 20);
         QTest::newRow("single") << int(bsSingle) << 0 << QSize(48, 18);
         QTest::newRow("single, border width 1") << int(bsSingle) << 1 << QSize(46, 16);
         QTest::newRow("border larger than the control") << int(bsSingle) << 30 << QSize(0, 0);
