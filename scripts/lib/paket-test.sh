@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built from a finished build folder,
+# installed with apt (which brings its dependencies), the installed
+# /usr/bin/oee-rechner started on a private Xvfb, its window checked, and the
+# package removed again - also when a step fails.
+#
+# Usage: scripts/lib/paket-test.sh [BUILD_FOLDER]   (default: build/default)
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+BAU="${1:-$ROOT/build/default}"
+BAU="$(cd "$BAU" 2>/dev/null && pwd)" || {
+    echo "Pakettest: Build-Ordner ${1:-$ROOT/build/default} fehlt (erst bauen)" >&2
+    exit 1
+}
+PAKET=oee-rechner
+PROGRAMM=/usr/bin/oee-rechner
+VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$BAU/CMakeCache.txt" 2>/dev/null || true)"
+TITEL="oee-rechner  V.$VERSION"
+WARTEN_S=20
+
+fehler() {
+    echo "Pakettest: $*" >&2
+    exit 1
+}
+
+[[ -f "$BAU/CPackConfig.cmake" ]] || fehler "kein fertiger Build in $BAU (erst bauen)"
+[[ -n "$VERSION" ]] || fehler "keine Projektversion in $BAU/CMakeCache.txt"
+((EUID == 0)) || fehler "apt-get install braucht root"
+pakete_sicherstellen xvfb x11-utils dpkg-dev
+
+ARBEIT="$(mktemp -d)"
+# apt reads a local package as its unprivileged user.
+chmod 755 "$ARBEIT"
+XVFB_PID=""
+PROGRAMM_PID=""
+INSTALLIERT=""
+
+paket_entfernen() {
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=120 "$PAKET" \
+        >"$ARBEIT/entfernen.log" 2>&1 || {
+        cat "$ARBEIT/entfernen.log" >&2
+        return 1
+    }
+}
+
+aufraeumen() {
+    local status=$?
+    if [[ -n "$PROGRAMM_PID" ]]; then
+        kill "$PROGRAMM_PID" 2>/dev/null || true
+        wait "$PROGRAMM_PID" 2>/dev/null || true
+    fi
+    if [[ -n "$XVFB_PID" ]]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    if [[ -n "$INSTALLIERT" ]]; then
+        if paket_entfernen && ! installiert && [[ ! -e "$PROGRAMM" ]]; then
+            echo "Paket $PAKET wieder entfernt."
+        else
+            echo "Pakettest: $PAKET ließ sich nicht entfernen (apt-get purge $PAKET)" >&2
+            status=1
+        fi
+    fi
+    rm -rf "$ARBEIT"
+    exit "$status"
+}
+trap aufraeumen EXIT
+trap 'exit 130' INT TERM
+
+# A package of the same version would count as installed already, and apt
+# would keep the old files: a leftover of an aborted run goes first.
+installiert() { [[ "$(dpkg-query -W -f='${Status}' "$PAKET" 2>/dev/null || true)" == *" installed" ]]; }
+if installiert; then
+    echo "$PAKET ist schon installiert (Rest eines abgebrochenen Laufs?); wird erst entfernt."
+    paket_entfernen || fehler "das schon installierte $PAKET ließ sich nicht entfernen"
+fi
+
+echo "Baue das Paket ..."
+(cd "$ARBEIT" && cpack -G DEB --config "$BAU/CPackConfig.cmake" -B "$ARBEIT") \
+    >"$ARBEIT/cpack.log" 2>&1 || {
+    cat "$ARBEIT/cpack.log" >&2
+    fehler "cpack ist gescheitert"
+}
+DEB="$(find "$ARBEIT" -maxdepth 1 -name "${PAKET}_${VERSION}_*.deb" | head -n1)"
+[[ -n "$DEB" ]] || fehler "cpack hat kein ${PAKET}_${VERSION}_*.deb erzeugt"
+echo "Installiere $(basename "$DEB") ..."
+
+# From here on the trap removes the package, whatever happens.
+INSTALLIERT=1
+installieren() {
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 "$DEB" \
+        >"$ARBEIT/installieren.log" 2>&1
+}
+if ! installieren; then
+    # Missing dependencies may only be missing from an old package list.
+    apt-get update -q >/dev/null 2>&1 || true
+    installieren || {
+        cat "$ARBEIT/installieren.log" >&2
+        fehler "apt-get install $DEB ist gescheitert"
+    }
+fi
+[[ "$(dpkg-query -W -f='${Version}' "$PAKET")" == "$VERSION" ]] ||
+    fehler "nach der Installation ist nicht $PAKET $VERSION installiert"
+[[ "$(dpkg -S "$PROGRAMM" 2>/dev/null || true)" == "$PAKET: $PROGRAMM" ]] ||
+    fehler "$PROGRAMM kommt nicht aus dem Paket $PAKET"
+[[ -x "$PROGRAMM" ]] || fehler "$PROGRAMM ist nicht ausführbar"
+
+# A pause without starting a process: read from a pipe nobody writes to.
+mkfifo "$ARBEIT/pause"
+exec {PAUSE_FD}<>"$ARBEIT/pause"
+pause() { read -r -t "$1" -u "$PAUSE_FD" || true; }
+
+# Xvfb chooses a free display itself and writes its number once it accepts
+# clients.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$ARBEIT/display" \
+    2>"$ARBEIT/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 1000); do
+    [[ -s "$ARBEIT/display" ]] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || {
+        cat "$ARBEIT/xvfb.log" >&2
+        fehler "Xvfb ist nicht gestartet"
+    }
+    pause 0.01
+done
+[[ -s "$ARBEIT/display" ]] || fehler "Xvfb meldet nach 10 s noch kein Display"
+DISPLAY=":$(head -n1 "$ARBEIT/display")"
+export DISPLAY
+
+echo "Starte $PROGRAMM auf $DISPLAY ..."
+(
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    cd /
+    exec "$PROGRAMM"
+) >"$ARBEIT/programm.log" 2>&1 &
+PROGRAMM_PID=$!
+
+# The installed program's main window, found from outside as a user sees it.
+FENSTER=""
+ENDE=$((SECONDS + WARTEN_S))
+while ((SECONDS < ENDE)); do
+    if xwininfo -name "$TITEL" >"$ARBEIT/fenster" 2>/dev/null &&
+        grep -q "Map State: IsViewable" "$ARBEIT/fenster"; then
+        FENSTER="$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' "$ARBEIT/fenster")"
+        break
+    fi
+    if ! kill -0 "$PROGRAMM_PID" 2>/dev/null; then
+        cat "$ARBEIT/programm.log" >&2
+        PROGRAMM_PID=""
+        fehler "$PROGRAMM hat sich beendet, ohne ein Fenster zu zeigen"
+    fi
+    pause 0.1
+done
+if [[ -z "$FENSTER" ]]; then
+    echo "Fenster auf $DISPLAY:" >&2
+    xwininfo -root -tree 2>/dev/null | grep '"' >&2 || true
+    echo "Ausgabe des Programms:" >&2
+    cat "$ARBEIT/programm.log" >&2
+    fehler "kein sichtbares Fenster \"$TITEL\" nach $WARTEN_S s"
+fi
+
+# xwininfo matches the legacy name; the caption a desktop shows is the
+# UTF-8 _NET_WM_NAME, and the class must match the entry's StartupWMClass.
+NAME="$(xprop -id "$FENSTER" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')"
+[[ "$NAME" == "$TITEL" ]] || fehler "Fenstertitel \"$NAME\", erwartet \"$TITEL\""
+KLASSE="$(xprop -id "$FENSTER" -notype WM_CLASS)"
+WM_KLASSE="$(sed -n 's/^StartupWMClass=//p' "$ROOT/app/oee-rechner.desktop")"
+if [[ -n "$WM_KLASSE" ]]; then
+    [[ "$KLASSE" == *"\"$WM_KLASSE\""* ]] ||
+        fehler "WM_CLASS ist $KLASSE, der Desktop-Eintrag erwartet \"$WM_KLASSE\""
+fi
+GROESSE="$(sed -n 's/^ *Width: //p; s/^ *Height: //p' "$ARBEIT/fenster" | paste -sd x)"
+echo "Fenster \"$NAME\" ($GROESSE) von $PROGRAMM sichtbar; $KLASSE"
+echo "Pakettest bestanden."
