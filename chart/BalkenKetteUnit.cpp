@@ -1,6 +1,7 @@
 #include "chart/BalkenKetteUnit.h"
 
 #include "platform/NumberTexts.h"
+#include "platform/Property.h"
 #include "platform/Truncate.h"
 #include "rtl/Errors.h"
 
@@ -42,29 +43,23 @@ int MittigLinks(std::int32_t X0, std::int32_t X1, int Tw) {
 TBalken::TBalken(TBalkenKette* Kette) : FKette(Kette) {}
 
 void TBalken::SetBalkenCaption(const QString& Wert) {
-    if (Wert != FBalkenCaption)
-        FBalkenCaption = Wert;
+    Aendern(FBalkenCaption, Wert);
 }
 
 void TBalken::SetBorderStyle(TBorderStyle Wert) {
-    if (Wert != FBorderStyle)
-        FBorderStyle = Wert;
+    Aendern(FBorderStyle, Wert);
 }
 
 void TBalken::SetColor(TColor Wert) {
-    if (Wert != FColor)
-        FColor = Wert;
+    Aendern(FColor, Wert);
 }
 
-// A NaN on either side compares unequal, so it is always stored.
 void TBalken::SetMaxValue(double Wert) {
-    if (!(Wert == FMaxValue))
-        FMaxValue = Wert;
+    Aendern(FMaxValue, Wert);
 }
 
 void TBalken::SetStartValue(double Wert) {
-    if (!(Wert == FStartValue))
-        FStartValue = Wert;
+    Aendern(FStartValue, Wert);
 }
 
 void TBalken::SetKette(TBalkenKette* Wert) {
@@ -73,8 +68,7 @@ void TBalken::SetKette(TBalkenKette* Wert) {
 }
 
 void TBalken::SetValue(double Wert) {
-    if (!(Wert == FValue))
-        FValue = Wert;
+    Aendern(FValue, Wert);
 }
 
 void TBalken::Zeichne() {
@@ -170,28 +164,23 @@ TBalkenKette::~TBalkenKette() {
 }
 
 void TBalkenKette::SetMaxValue(double Wert) {
-    if (!(Wert == FMaxValue))
-        FMaxValue = Wert;
+    Aendern(FMaxValue, Wert);
 }
 
 void TBalkenKette::SetMinValue(double Wert) {
-    if (!(Wert == FMinValue))
-        FMinValue = Wert;
+    Aendern(FMinValue, Wert);
 }
 
 void TBalkenKette::SetCaption(const QString& Wert) {
-    if (Wert != FCaption)
-        FCaption = Wert;
+    Aendern(FCaption, Wert);
 }
 
 void TBalkenKette::SetTransparent(bool Wert) {
-    if (Wert != FTransparent)
-        FTransparent = Wert;
+    Aendern(FTransparent, Wert);
 }
 
 void TBalkenKette::SetKindOf(TKind Wert) {
-    if (Wert != FKindOf)
-        FKindOf = Wert;
+    Aendern(FKindOf, Wert);
 }
 
 void TBalkenKette::AddBalken(double Value, TColor Color, const QString& BalkenCaption) {

@@ -1,6 +1,7 @@
 #include "chart/OEEPanelUnit.h"
 
 #include "platform/Application.h"
+#include "platform/Property.h"
 
 #include <QResizeEvent>
 
@@ -95,19 +96,12 @@ TOEEPanel::~TOEEPanel() {
 }
 
 void TOEEPanel::FigurSetzen(double& Feld, double Wert) {
-    // A NaN never equals anything, so assigning one always refreshes.
-    if (Feld == Wert)
-        return;
-    Feld = Wert;
-    if (FAutoAktualisierung)
+    if (Aendern(Feld, Wert) && FAutoAktualisierung)
         Auffrischen();
 }
 
 void TOEEPanel::TextSetzen(QString& Feld, const QString& Wert) {
-    if (Feld == Wert)
-        return;
-    Feld = Wert;
-    if (FAutoAktualisierung)
+    if (Aendern(Feld, Wert) && FAutoAktualisierung)
         Auffrischen();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/NumberTexts.h"
+#include "platform/Property.h"
 #include "platform/Truncate.h"
 
 #include <cmath>
@@ -34,49 +35,39 @@ TRing::TRing(QWidget* AOwner) : TCustomControl(AOwner) {
 TRing::~TRing() = default;
 
 void TRing::SetColor(TColor Wert) {
-    if (Wert != FColor)
-        FColor = Wert;
+    Aendern(FColor, Wert);
 }
 
-// A NaN on either side compares unequal, so it is always stored.
 void TRing::SetValue(double Wert) {
-    if (!(Wert == FValue))
-        FValue = Wert;
+    Aendern(FValue, Wert);
 }
 
 void TRing::SetMaxValue(double Wert) {
-    if (!(Wert == FMaxValue))
-        FMaxValue = Wert;
+    Aendern(FMaxValue, Wert);
 }
 
 void TRing::SetCaption(const QString& Wert) {
-    if (Wert != FCaption)
-        FCaption = Wert;
+    Aendern(FCaption, Wert);
 }
 
 void TRing::SetCaptionCenter(const QString& Wert) {
-    if (Wert != FCaptionCenter)
-        FCaptionCenter = Wert;
+    Aendern(FCaptionCenter, Wert);
 }
 
 void TRing::SetAutoColor(bool Wert) {
-    if (Wert != FAutoColor)
-        FAutoColor = Wert;
+    Aendern(FAutoColor, Wert);
 }
 
 void TRing::SetGoodBorder(std::int32_t Wert) {
-    if (Wert != FGoodBorder)
-        FGoodBorder = Wert;
+    Aendern(FGoodBorder, Wert);
 }
 
 void TRing::SetBadBorder(std::int32_t Wert) {
-    if (Wert != FBadBorder)
-        FBadBorder = Wert;
+    Aendern(FBadBorder, Wert);
 }
 
 void TRing::SetAutoCaptionCenter(bool Wert) {
-    if (Wert != FAutoCaptionCenter)
-        FAutoCaptionCenter = Wert;
+    Aendern(FAutoCaptionCenter, Wert);
 }
 
 // A sweep from a NaN quotient (Value NaN or both infinite) is 0; a sweep

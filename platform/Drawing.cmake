@@ -4,4 +4,5 @@ target_sources(oee_platform PRIVATE
     Colors.h
     CustomControl.cpp CustomControl.h
     NumberTexts.cpp NumberTexts.h
+    Property.h
     Truncate.h)
