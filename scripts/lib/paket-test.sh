@@ -112,8 +112,10 @@ exec {PAUSE_FD}<>"$ARBEIT/pause"
 pause() { read -r -t "$1" -u "$PAUSE_FD" || true; }
 
 # Xvfb chooses a free display itself and writes its number once it accepts
-# clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$ARBEIT/display" \
+# clients. Without -noreset it resets whenever its last client leaves, and a
+# client that connects during a reset is turned away: each poll below is a
+# client that comes and goes.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$ARBEIT/display" \
     2>"$ARBEIT/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 1000); do
