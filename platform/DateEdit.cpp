@@ -7,18 +7,25 @@
 #include <QLocale>
 
 TDateEdit::TDateEdit(QWidget* Parent) : QDateEdit(Parent) {
+    setDisplayFormat(DatumsFormat(locale()));
+    // Without the focus the field shows the bare date: no pop-up, no button.
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    resize(90, 23);
+}
+
+// The calendar is built at the first focus, not at start-up: building it
+// (with the style's arrow icons) costs more than the rest of the window.
+void TDateEdit::KalenderEinrichten() {
     setCalendarPopup(true);
+    if (FKalenderEingerichtet)
+        return;
     if (auto* Kalender = calendarWidget()) {
         Kalender->setFirstDayOfWeek(Qt::Monday);
         Kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
         Kalender->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
         Kalender->setNavigationBarVisible(true);
+        FKalenderEingerichtet = true;
     }
-    setDisplayFormat(DatumsFormat(locale()));
-    // Without the focus the field shows the bare date: no pop-up, no button.
-    setCalendarPopup(false);
-    setButtonSymbols(QAbstractSpinBox::NoButtons);
-    resize(90, 23);
 }
 
 QString TDateEdit::DatumsFormat(const QLocale& Locale) {
@@ -36,7 +43,7 @@ void TDateEdit::changeEvent(QEvent* Ereignis) {
 
 void TDateEdit::focusInEvent(QFocusEvent* Ereignis) {
     QDateEdit::focusInEvent(Ereignis);
-    setCalendarPopup(true);
+    KalenderEinrichten();
     Bearbeitung.FocusIn(Ereignis->reason());
 }
 

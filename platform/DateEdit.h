@@ -34,6 +34,8 @@ protected:
 
 private:
     void LeerIstHeute();
+    void KalenderEinrichten();
 
     TEditingDone Bearbeitung;
+    bool FKalenderEingerichtet = false;
 };

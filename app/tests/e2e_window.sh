@@ -25,7 +25,7 @@ fehler() {
 }
 
 # A free display: the server picks the number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$ARBEIT/display" 2>"$ARBEIT/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>"$ARBEIT/display" 2>"$ARBEIT/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 1 200); do
     [[ -s "$ARBEIT/display" ]] && break
