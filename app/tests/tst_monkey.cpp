@@ -13,8 +13,10 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <array>
@@ -361,6 +363,14 @@ void TstMonkey::PopupBedienen(QWidget* Popup) {
     } else if (Chance(50)) {
         const QPoint Punkt(Bis(qMax(1, Popup->width())), Bis(qMax(1, Popup->height())));
         Protokoll(QStringLiteral("click pop-up at %1,%2").arg(Punkt.x()).arg(Punkt.y()));
+        // The calendar's month button opens a menu that runs its own event
+        // loop until the user picks or leaves it; this timer leaves it, so
+        // the click returns.
+        QTimer::singleShot(0, this, [] {
+            if (auto* Menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                Menue->close();
+            }
+        });
         QTest::mouseClick(Popup->windowHandle(), Qt::LeftButton, {}, Punkt);
     } else {
         static const std::array<Qt::Key, 9> Tasten{{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
