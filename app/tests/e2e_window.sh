@@ -3,6 +3,8 @@
 # checks caption and size and saves a screenshot of the screen.
 # Usage: e2e_window.sh <executable> <screenshot.png>
 set -euo pipefail
+# shellcheck source=../../scripts/lib/xvfb.sh
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 PROGRAMM="$1"
 BILD="$2"
@@ -24,16 +26,7 @@ fehler() {
     exit 1
 }
 
-# A free display: the server picks the number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>"$ARBEIT/display" 2>"$ARBEIT/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 1 200); do
-    [[ -s "$ARBEIT/display" ]] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || fehler "Xvfb ist nicht gestartet: $(cat "$ARBEIT/xvfb.log")"
-    sleep 0.05
-done
-[[ -s "$ARBEIT/display" ]] || fehler "Xvfb nennt keine Anzeige"
-export DISPLAY=":$(head -n1 "$ARBEIT/display")"
+xvfb_starten "$ARBEIT" || fehler "kein X-Server"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # German settings, as the program's users have them. Through LANG only:
 # Qt takes its locale from it, while an LC_ALL naming a locale the C library

@@ -7,6 +7,8 @@
 # Usage: scripts/lib/paket-test.sh [BUILD_FOLDER]   (default: build/default)
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 BAU="${1:-$ROOT/build/default}"
 BAU="$(cd "$BAU" 2>/dev/null && pwd)" || {
@@ -111,24 +113,7 @@ mkfifo "$ARBEIT/pause"
 exec {PAUSE_FD}<>"$ARBEIT/pause"
 pause() { read -r -t "$1" -u "$PAUSE_FD" || true; }
 
-# Xvfb chooses a free display itself and writes its number once it accepts
-# clients. Without -noreset it resets whenever its last client leaves, and a
-# client that connects during a reset is turned away: each poll below is a
-# client that comes and goes.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$ARBEIT/display" \
-    2>"$ARBEIT/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 1000); do
-    [[ -s "$ARBEIT/display" ]] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || {
-        cat "$ARBEIT/xvfb.log" >&2
-        fehler "Xvfb ist nicht gestartet"
-    }
-    pause 0.01
-done
-[[ -s "$ARBEIT/display" ]] || fehler "Xvfb meldet nach 10 s noch kein Display"
-DISPLAY=":$(head -n1 "$ARBEIT/display")"
-export DISPLAY
+xvfb_starten "$ARBEIT" || fehler "kein X-Server"
 
 echo "Starte $PROGRAMM auf $DISPLAY ..."
 (
