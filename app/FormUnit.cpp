@@ -151,7 +151,8 @@ QString TForm1::SchriftFamilie() {
 }
 
 void TForm1::SchriftenSetzen() {
-    QFont Knopf(SchriftFamilie());
+    // The window's font already carries the family: the font list is read once.
+    QFont Knopf(font().family());
     Knopf.setPixelSize(16);
     Knopf.setBold(true);
     Form->BerechneBtn->setFont(Knopf);

@@ -236,13 +236,13 @@ void TOEEPanel::KettenFuellen() {
     // The loss bracket: an invisible spacer up to the good-quantity time,
     // then one line over all five losses.
     TBalkenKette* Verluste = FKetten[KettenAnzahl - 1];
+    const double Summe = Verlustsumme();
     Verluste->SetBorderStyle(bsNone);
     Verluste->SetKindOf(bk_Linie);
     Verluste->AddBalken(FGutmenge);
     Verluste->BalkenListe().Last()->SetBorderStyle(bsNone);
-    Verluste->AddBalken(Verlustsumme(), clBlack, QStringLiteral("Verluste"));
+    Verluste->AddBalken(Summe, clBlack, QStringLiteral("Verluste"));
     Verluste->BalkenListe().Last()->SetBorderStyle(bsSingle);
-    const double Summe = Verlustsumme();
     Verluste->setVisible(Summe > 0 || std::isnan(Summe));
 }
 
