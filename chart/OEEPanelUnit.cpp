@@ -2,25 +2,19 @@
 
 #include "platform/Application.h"
 #include "platform/Property.h"
+#include "platform/Truncate.h"
 
 #include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
 // Nearest whole number, halves to the even neighbour (47.5 → 48,
-// 166.5 → 166); out-of-range values are clamped so that no conversion is
-// undefined.
+// 166.5 → 166), clamped like every pixel coordinate.
 int Runde(double Wert) {
-    const double Gerundet = std::nearbyint(Wert);
-    if (!(Gerundet > std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min() + 1;
-    if (!(Gerundet < std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(Gerundet);
+    return TruncToCoord(std::nearbyint(Wert));
 }
 
 // A plain child panel without bevel.
