@@ -31,8 +31,11 @@ function(oee_extract_version_record script output format)
     endif()
     get_filename_component(name "${output}" NAME_WE)
     set(res "${CMAKE_CURRENT_BINARY_DIR}/${name}.res")
+    # Dash options and "--" before the script: llvm-rc also takes options
+    # that start with a slash, so an absolute path like /check/... would read
+    # as its /C option and the script would go missing.
     add_custom_command(OUTPUT "${res}"
-        COMMAND "${OEE_LLVM_RC}" /D OEE_RC_VERSION_ONLY /FO "${res}" "${script}"
+        COMMAND "${OEE_LLVM_RC}" -D OEE_RC_VERSION_ONLY -FO "${res}" -- "${script}"
         DEPENDS "${script}"
         COMMENT "Compiling the version resource"
         VERBATIM)
