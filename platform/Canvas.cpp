@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/Property.h"
 #include "platform/Truncate.h"
 
 #include <QFontInfo>
@@ -129,17 +130,13 @@ void TCanvas::SetFont(const QFont& Basis) {
 
 void TCanvas::SetFontHeight(int Pixel) {
     Pixel = std::clamp(Pixel, 0, MaxSchrifthoehe);
-    if (Pixel == FFontHeight)
-        return;
-    FFontHeight = Pixel;
-    SchriftAnwenden();
+    if (Aendern(FFontHeight, Pixel))
+        SchriftAnwenden();
 }
 
 void TCanvas::SetFontStyle(TFontStyles Stil) {
-    if (Stil == FFontStyle)
-        return;
-    FFontStyle = Stil;
-    SchriftAnwenden();
+    if (Aendern(FFontStyle, Stil))
+        SchriftAnwenden();
 }
 
 void TCanvas::SchriftAnwenden() {

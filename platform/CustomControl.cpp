@@ -1,6 +1,7 @@
 #include "platform/CustomControl.h"
 
 #include "platform/Application.h"
+#include "platform/Property.h"
 #include "platform/Truncate.h"
 
 #include <QEnterEvent>
@@ -32,17 +33,13 @@ TColor TCustomControl::ParentColor() const {
 }
 
 void TCustomControl::SetHint(const QString& Wert) {
-    if (Wert == FHint)
-        return;
-    FHint = Wert;
-    TooltipSetzen();
+    if (Aendern(FHint, Wert))
+        TooltipSetzen();
 }
 
 void TCustomControl::SetShowHint(bool Wert) {
-    if (Wert == FShowHint)
-        return;
-    FShowHint = Wert;
-    TooltipSetzen();
+    if (Aendern(FShowHint, Wert))
+        TooltipSetzen();
 }
 
 // The tool tip renders CR LF as one line break; a hint that Qt would take
@@ -61,18 +58,14 @@ void TCustomControl::TooltipSetzen() {
 }
 
 void TCustomControl::SetBorderStyle(TBorderStyle Wert) {
-    if (Wert == FBorderStyle)
-        return;
-    FBorderStyle = Wert;
-    RaenderSetzen();
+    if (Aendern(FBorderStyle, Wert))
+        RaenderSetzen();
 }
 
 void TCustomControl::SetBorderWidth(int Wert) {
     Wert = std::clamp(Wert, 0, 1 << 16);
-    if (Wert == FBorderWidth)
-        return;
-    FBorderWidth = Wert;
-    RaenderSetzen();
+    if (Aendern(FBorderWidth, Wert))
+        RaenderSetzen();
 }
 
 // The border width belongs to the frame: without one the whole control is
