@@ -24,43 +24,16 @@ std::string Kuerzen(const std::string& Text) {
 
 } // namespace
 
-#ifndef _WIN32
-extern "C" {
-// Defined by the source that target oee_version_record generates. Weak, so
-// that an executable built without it still links and reports the missing
-// resource like Windows does.
-extern const unsigned char oee_version_record_data[] __attribute__((weak));
-extern const std::size_t oee_version_record_size __attribute__((weak));
-}
-#endif
-
 TVersionInfo::TVersionInfo() {
     LoadFromModule(nullptr);
 }
 
-#ifdef _WIN32
 void TVersionInfo::LoadFromModule(HMODULE Instance) {
-    const HRSRC Info = FindResourceW(Instance, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16));
-    const HGLOBAL Geladen = Info ? LoadResource(Instance, Info) : nullptr;
-    const void* Daten = Geladen ? LockResource(Geladen) : nullptr;
-    if (!Daten)
+    const TResourceBytes Daten = VersionResource(Instance);
+    if (!Daten.Data)
         throw EResNotFound(NichtGefunden);
-    FRecord = ParseVersionRecord(static_cast<const unsigned char*>(Daten),
-                                 SizeofResource(Instance, Info));
+    FRecord = ParseVersionRecord(Daten.Data, Daten.Size);
 }
-#else
-void TVersionInfo::LoadFromModule(HMODULE Instance) {
-    TModuleResources Eigene;
-    if (!Instance) {
-        if (&oee_version_record_size != nullptr)
-            Eigene = {oee_version_record_data, oee_version_record_size};
-        Instance = &Eigene;
-    }
-    if (!Instance->VersionRecord)
-        throw EResNotFound(NichtGefunden);
-    FRecord = ParseVersionRecord(Instance->VersionRecord, Instance->VersionRecordSize);
-}
-#endif
 
 std::string TVersionInfo::StringValue(const std::string& Key) const {
     std::string Result;

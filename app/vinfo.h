@@ -5,22 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-// Linux executables carry no resource section: the build links the version
-// record in as data (target oee_version_record), and a module handle points at
-// the description of what a module carries. The null handle stands for the
-// running executable, as on Windows.
-struct TModuleResources {
-    const unsigned char* VersionRecord = nullptr;
-    std::size_t VersionRecordSize = 0;
-};
-using HMODULE = const TModuleResources*;
-#endif
+// HMODULE: what names a module, the platform's own or a stand-in for it.
+#include "ModuleHandle.h"
 
 // The version record of the running executable, read once at start-up.
 class TVersionInfo {
@@ -47,6 +33,15 @@ public:
 private:
     TVersionRecord FRecord;
 };
+
+// The raw bytes of the version resource (type 16, identifier 1) of Instance,
+// nullptr being the running executable; Data is null when there is none.
+// The bytes stay valid as long as the module is loaded.
+struct TResourceBytes {
+    const unsigned char* Data = nullptr;
+    std::size_t Size = 0;
+};
+TResourceBytes VersionResource(HMODULE Instance);
 
 // The program's one version object; exists between the two calls below.
 extern TVersionInfo* VersionInfo;

@@ -1,5 +1,7 @@
 #include "rtl/DateTime.h"
 
+#include "rtl/LocalTime.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -69,8 +71,7 @@ TDateTime Now() {
     using namespace std::chrono;
     const auto Jetzt = system_clock::now();
     const std::time_t Sekunden = system_clock::to_time_t(Jetzt);
-    std::tm Lokal{};
-    localtime_r(&Sekunden, &Lokal);
+    const std::tm Lokal = LocalTime(Sekunden);
     const auto Ms = duration_cast<milliseconds>(Jetzt.time_since_epoch()).count() % 1000;
     TDatumZeit Teile;
     Teile.Jahr = Lokal.tm_year + 1900;
