@@ -5,6 +5,7 @@
 #include "platform/Truncate.h"
 #include "rtl/Errors.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -21,19 +22,30 @@ int StiftSetzen(TCanvas& Canvas, TBorderStyle Stil, TColor Farbe) {
     return 0;
 }
 
-// Pixel position of a value on a chain of width W: trunc(W * Wert / Max),
+// Pixel edges are worked out in 64 bits, so that bars of huge but opposite
+// lengths still add up where they should; a single offset is kept within
+// +-2^60, which leaves room for the sums and differences below.
+constexpr std::int64_t KantenGrenze = std::int64_t(1) << 60;
+
+// Pixel offset of a value on a chain of width W: trunc(W * Wert / Max),
 // computed only for Max > 0 (otherwise the caller uses 0).
-std::int32_t Pixel(int W, double Wert, double Max) {
-    return TruncToCoord(static_cast<double>(W) * Wert / Max);
+std::int64_t Pixel(int W, double Wert, double Max) {
+    return TruncClamped(static_cast<double>(W) * Wert / Max, -KantenGrenze, KantenGrenze);
+}
+
+// An edge as it goes to the canvas and into BalkenRect.
+std::int32_t Koordinate(std::int64_t Kante) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(Kante, -KoordinatenGrenze, KoordinatenGrenze));
 }
 
 // Whether a caption of width Tw fits between X0 and X1 for pen width Pw.
-bool PasstHinein(std::int64_t Tw, int Pw, std::int32_t X0, std::int32_t X1) {
-    return Tw + 4 * Pw < static_cast<std::int64_t>(X1) - X0;
+bool PasstHinein(std::int64_t Tw, int Pw, std::int64_t X0, std::int64_t X1) {
+    return Tw + 4 * Pw < X1 - X0;
 }
 
-int MittigLinks(std::int32_t X0, std::int32_t X1, int Tw) {
-    return static_cast<int>(X0 + ((static_cast<std::int64_t>(X1) - X0) - Tw) / 2);
+int MittigLinks(std::int64_t X0, std::int64_t X1, int Tw) {
+    return Koordinate(X0 + ((X1 - X0) - Tw) / 2);
 }
 
 } // namespace
@@ -85,13 +97,13 @@ void TBalken::ZeichneBar(TCanvas& Canvas, int W, int H) {
     const TColor AlterPinsel = Canvas.Brush.Color;
     const int Pw = StiftSetzen(Canvas, FBorderStyle, FColor);
     Canvas.Brush.Color = FColor;
-    std::int32_t X0 = 0, X1 = 0;
+    std::int64_t X0 = 0, X1 = 0;
     if (FMaxValue > 0) {
         X0 = Pixel(W, FStartValue, FMaxValue);
         X1 = Pixel(W, FValue, FMaxValue) + X0 + 1;
     }
-    FBalkenRect = TRect{X0, 0, X1, H};
-    Canvas.Rectangle(X0, 0, X1 - Pw, H);
+    FBalkenRect = TRect{Koordinate(X0), 0, Koordinate(X1), H};
+    Canvas.Rectangle(Koordinate(X0), 0, Koordinate(X1 - Pw), H);
     const int Tw = Canvas.TextWidth(FBalkenCaption);
     if (PasstHinein(Tw, Pw, X0, X1))
         Canvas.TextOut(MittigLinks(X0, X1, Tw), (H - Canvas.TextHeight(FBalkenCaption)) / 2,
@@ -102,20 +114,21 @@ void TBalken::ZeichneBar(TCanvas& Canvas, int W, int H) {
 void TBalken::ZeichneLinie(TCanvas& Canvas, int W, int H) {
     const TColor AlterStift = Canvas.Pen.Color;
     const int Pw = StiftSetzen(Canvas, FBorderStyle, FColor);
-    std::int32_t X0 = 0, X1 = 0;
+    std::int64_t X0 = 0, X1 = 0;
     if (FMaxValue > 0) {
         X0 = Pixel(W, FStartValue, FMaxValue);
         X1 = X0 + Pixel(W, FValue, FMaxValue);
     }
-    FBalkenRect = TRect{X0, 0, X1, H};
+    FBalkenRect = TRect{Koordinate(X0), 0, Koordinate(X1), H};
     if (FBorderStyle == bsSingle) {
-        Canvas.MoveTo(X0, H - Pw);
-        Canvas.LineTo(X1, H - Pw);
+        const std::int32_t Links = Koordinate(X0), Rechts = Koordinate(X1);
+        Canvas.MoveTo(Links, H - Pw);
+        Canvas.LineTo(Rechts, H - Pw);
         Canvas.Pen.Style = TPenStyle::psDot;
-        Canvas.MoveTo(X0, 0);
-        Canvas.LineTo(X0, H);
-        Canvas.MoveTo(X1, 0);
-        Canvas.LineTo(X1, H);
+        Canvas.MoveTo(Links, 0);
+        Canvas.LineTo(Links, H);
+        Canvas.MoveTo(Rechts, 0);
+        Canvas.LineTo(Rechts, H);
         Canvas.Pen.Style = TPenStyle::psSolid;
     }
     const int Tw = Canvas.TextWidth(FBalkenCaption);

@@ -8,6 +8,9 @@
 
 TDateEdit::TDateEdit(QWidget* Parent) : QDateEdit(Parent) {
     setDisplayFormat(DatumsFormat(locale()));
+    // The date-time value's day 0: before it, date and time would combine
+    // into a value whose fraction counts backwards.
+    setMinimumDate(QDate(1899, 12, 30));
     // Without the focus the field shows the bare date: no pop-up, no button.
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     resize(90, 23);

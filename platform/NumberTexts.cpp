@@ -4,16 +4,12 @@
 
 #include <QLocale>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
-
-// The default locale's formatting, without group separators.
-QLocale Zahlformat() {
-    QLocale Format;
-    Format.setNumberOptions(QLocale::OmitGroupSeparator);
-    return Format;
-}
 
 bool Sonderwert(double Wert, QString& Text) {
     if (std::isnan(Wert))
@@ -25,20 +21,58 @@ bool Sonderwert(double Wert, QString& Text) {
     return true;
 }
 
-// "-0" or "-0,0" is written without its sign.
-QString OhneNegativeNull(QString Text, const QLocale& Format) {
-    if (!Text.startsWith(Format.negativeSign()))
-        return Text;
-    const QChar Null = Format.zeroDigit().front();
-    for (const QChar Zeichen : Text)
-        if (Zeichen.isDigit() && Zeichen != Null)
-            return Text;
-    return Text.mid(Format.negativeSign().size());
+// A whole-valued finite double in ASCII digits, every digit written out
+// (the largest double has 309); a zero carries no minus sign.
+QString GanzeZahl(double Ganz) {
+    if (Ganz == 0)
+        return QStringLiteral("0");
+    std::array<char, 400> Puffer{};
+    const auto Ende = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), Ganz,
+                                    std::chars_format::fixed, 0)
+                          .ptr;
+    return QString::fromLatin1(Puffer.data(), Ende - Puffer.data());
 }
 
-QString Fest(double Wert, int Stellen) {
-    const QLocale Format = Zahlformat();
-    return OhneNegativeNull(Format.toString(Wert, 'f', Stellen), Format);
+// Adds one to a string of decimal digits.
+void Aufrunden(std::string& Ziffern) {
+    for (auto Stelle = Ziffern.rbegin(); Stelle != Ziffern.rend(); ++Stelle) {
+        if (*Stelle != '9') {
+            ++*Stelle;
+            return;
+        }
+        *Stelle = '0';
+    }
+    Ziffern.insert(Ziffern.begin(), '1');
+}
+
+// Tenths of |Wert| as decimal digits: the value as it reads with 15
+// significant digits, rounded at the first decimal, halves upward. Reading
+// first keeps 63.749999999999993 (the double nearest 63.75) at 63.8.
+std::string Zehntel(double Betrag) {
+    std::array<char, 32> Puffer{};
+    const auto Ende = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), Betrag,
+                                    std::chars_format::scientific, 14)
+                          .ptr;
+    // "d.dddddddddddddde+XX": 15 digits, then the decimal exponent.
+    const std::string Text(Puffer.data(), Ende);
+    const std::size_t E = Text.find('e');
+    std::string Ziffern = Text.substr(0, 1) + Text.substr(2, E - 2);
+    const int Exponent = std::stoi(Text.substr(E + 1));
+    // The reading is Ziffern * 10^(Exponent - 14); its tenths keep
+    // Exponent + 2 of the digits.
+    const int Behalten = Exponent + 2;
+    const int Anzahl = static_cast<int>(Ziffern.size());
+    if (Behalten >= Anzahl)
+        return Ziffern + std::string(static_cast<std::size_t>(Behalten - Anzahl), '0');
+    if (Behalten < 0)
+        return "0";
+    const bool Auf = Ziffern[static_cast<std::size_t>(Behalten)] >= '5';
+    Ziffern.resize(static_cast<std::size_t>(Behalten));
+    if (Ziffern.empty())
+        Ziffern = "0";
+    if (Auf)
+        Aufrunden(Ziffern);
+    return Ziffern;
 }
 
 } // namespace
@@ -47,11 +81,11 @@ QString RoundedToStr(double Value) {
     QString Text;
     if (Sonderwert(Value, Text))
         return Text;
-    return Fest(std::nearbyint(Value), 0);
+    return GanzeZahl(std::nearbyint(Value));
 }
 
 QString IntToStr(std::int32_t Value) {
-    return Zahlformat().toString(Value);
+    return QString::number(Value);
 }
 
 QString FormatFactor(double Fraction) {
@@ -62,14 +96,20 @@ QString FormatPercent(double Percent) {
     QString Text;
     if (Sonderwert(Percent, Text))
         return Text;
-    return Fest(Percent, 1) + QStringLiteral(" %");
+    std::string Ziffern = Zehntel(std::fabs(Percent));
+    if (Ziffern.size() < 2)
+        Ziffern.insert(Ziffern.begin(), 2 - Ziffern.size(), '0');
+    const bool Null = Ziffern.find_first_not_of('0') == std::string::npos;
+    Text = QString::fromLatin1(Ziffern.data(), static_cast<qsizetype>(Ziffern.size() - 1)) +
+           QLocale().decimalPoint() + QLatin1Char(Ziffern.back()) + QStringLiteral(" %");
+    return Percent < 0 && !Null ? QLatin1Char('-') + Text : Text;
 }
 
 QString FormatWhole(double Value) {
     QString Text;
     if (Sonderwert(Value, Text))
         return Text;
-    return Fest(Value, 0);
+    return GanzeZahl(std::round(Value));
 }
 
 bool TryStrToInt(const QString& Text, std::int32_t& Value) {

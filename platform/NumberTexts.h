@@ -4,10 +4,13 @@
 
 #include <cstdint>
 
-// The program's number texts. Decimal separators follow the default
-// QLocale; there are never group separators. A NaN gives "NaN" and an
+// The program's number texts. Digits are always ASCII 0-9 and a negative
+// number begins with '-', so that TryStrToInt reads back what IntToStr and
+// RoundedToStr write under every locale; only the decimal separator follows
+// the default QLocale. There are never group separators. A NaN gives "NaN" and an
 // infinity "INF" or "-INF", whatever the pattern; huge finite values are
-// written out in full. A result that rounds to zero carries no minus sign.
+// written out in full (percentages to their 15 significant digits). A result that rounds to zero
+// carries no minus sign.
 
 // Whole-number display of a time or rate: rounded to the nearest integer,
 // halves to the even neighbour (112.5 -> "112", 113.5 -> "114").
@@ -16,12 +19,14 @@ QString RoundedToStr(double Value);
 // Integer display of a quantity: "-12", "1500".
 QString IntToStr(std::int32_t Value);
 
-// Pattern "0.0 %" of a factor: Fraction times 100 with one decimal, then
-// " %" (0.5777 -> "57,8 %" in German).
+// Pattern "0.0 %" of a factor: FormatPercent of Fraction times 100
+// (0.5777 -> "57,8 %" in German, 0.6375 -> "63,8 %", 1.2345 -> "123,5 %").
 QString FormatFactor(double Fraction);
 
-// Pattern "#0.0 %": the percentage with one decimal, rounded half away from
-// zero, then " %" (45.333 -> "45,3 %", 0 -> "0,0 %", 120 -> "120,0 %").
+// Pattern "#0.0 %": the percentage as it reads with 15 significant digits,
+// rounded to one decimal with halves away from zero, then " %" (45.333 ->
+// "45,3 %", 0 -> "0,0 %", 120 -> "120,0 %"; the double nearest 60.15 lies
+// below it but reads 60.1500000000000 and gives "60,2 %").
 QString FormatPercent(double Percent);
 
 // Pattern "#0": rounded to a whole number, halves away from zero

@@ -194,6 +194,22 @@ private slots:
         QVERIFY(Meldungen.isEmpty());
     }
 
+    // Under Swedish settings the evaluation writes "-30" with a plain minus,
+    // which the next take-over reads back without complaint.
+    void minusUnterSchwedisch() {
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        const bool Eingegeben = Eingeben("RueZtEdit", "-30");
+        Berechnen();
+        const QString Text = Feld("RueZtEdit")->text();
+        const bool Weiter = Eingeben("StoerZtEdit", "150");
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(Eingegeben && Weiter);
+        QCOMPARE(Text, QString("-30"));
+        QCOMPARE(Meldungen, QStringList());
+        QCOMPARE(OEEBerechnung->Ruestzeit, -30.0);
+        QCOMPARE(OEEBerechnung->Stoerzeit, 150.0);
+    }
+
     // Return finishes the field too: the entry is taken over at once.
     void returnUebernimmt() {
         TLabeledEdit* Edit = Feld("StoerZtEdit");

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -588,6 +589,73 @@ private slots:
         QCOMPARE(Meldungen, (QStringList{"Balken 0", "Balken 1"}));
     }
 
+    // Three bars on 300 pixels for 300 units, so every edge is plain integer
+    // arithmetic: bar k spans [x0, x0 + t + 1) in bk_Bar and [x0, x0 + t) in
+    // bk_Linie, x0 the sum of the lengths before it. The edges below are
+    // worked out by hand in 64 bits; only BalkenRect and the canvas are held
+    // within +-2^26. Bar 0 is lime "a", bar 1 blue "b", bar 2 red "c"; a bar
+    // whose right edge lies left of its start still fills between the two.
+    void largeFiguresAddUpExactly_data() {
+        QTest::addColumn<int>("Art");
+        QTest::addColumn<QList<double>>("Werte");
+        QTest::addColumn<QList<qint64>>("Kanten");
+        QTest::addColumn<TColor>("Farbe"); // at x = 50
+        QTest::addColumn<QString>("Hint"); // entering at x = 50
+        QTest::addColumn<QList<int>>("Geklickt");
+        QTest::newRow("set-up -1e9, disruption +1e9")
+            << int(bk_Bar) << QList<double>{100, -1e9, 1e9}
+            << QList<qint64>{0, 101, 100, -999999899, -999999900, 101} << clRed
+            << "c=1000000000 min." << QList<int>{0, 2};
+        QTest::newRow("the same as lines")
+            << int(bk_Linie) << QList<double>{100, -1e9, 1e9}
+            << QList<qint64>{0, 100, 100, -999999900, -999999900, 100} << Hintergrund
+            << "c=1000000000 min." << QList<int>{0, 2};
+        QTest::newRow("2^31 and back")
+            << int(bk_Bar) << QList<double>{2147483648.0, -2147483548.0, 50}
+            << QList<qint64>{0, 2147483649, 2147483648, 101, 100, 151} << clLime
+            << "a=2147483648 min." << QList<int>{0};
+        QTest::newRow("-2^31 and back")
+            << int(bk_Bar) << QList<double>{-2147483648.0, 2147483748.0, 10}
+            << QList<qint64>{0, -2147483647, -2147483648, 101, 100, 111} << clBlue
+            << "b=2147483748 min." << QList<int>{1};
+        QTest::newRow("-3e9 and back") << int(bk_Bar) << QList<double>{-3e9, 3e9 + 200, 10}
+                                       << QList<qint64>{0, -2999999999, -3000000000, 201, 200, 211}
+                                       << clBlue << "b=3000000200 min." << QList<int>{1};
+        QTest::newRow("2^40 and back")
+            << int(bk_Bar) << QList<double>{1099511627776.0, -1099511627746.0, 5}
+            << QList<qint64>{0, 1099511627777, 1099511627776, 31, 30, 36} << clBlue
+            << "a=1099511627776 min." << QList<int>{0};
+    }
+    void largeFiguresAddUpExactly() {
+        QFETCH(int, Art);
+        QFETCH(QList<double>, Werte);
+        QFETCH(QList<qint64>, Kanten);
+        QFETCH(TColor, Farbe);
+        QFETCH(QString, Hint);
+        QFETCH(QList<int>, Geklickt);
+        TUmgebung U;
+        U.Kette->SetKindOf(TKind(Art));
+        U.Kette->AddBalken(Werte[0], clLime, "a");
+        U.Kette->AddBalken(Werte[1], clBlue, "b");
+        U.Kette->AddBalken(Werte[2], clRed, "c");
+        QList<int> Nummern;
+        U.Kette->SetOnBalkenClick([&](QObject*, std::int32_t Nummer) { Nummern << Nummer; });
+        U.Kette->PaintImage();
+        const auto Leinwand = [](qint64 Kante) {
+            return int(std::clamp<qint64>(Kante, -(1 << 26), 1 << 26));
+        };
+        for (int I = 0; I < 3; ++I) {
+            const TRect& R = U.Kette->BalkenListe()[I]->BalkenRect();
+            QCOMPARE(R.Left, Leinwand(Kanten[2 * I]));
+            QCOMPARE(R.Right, Leinwand(Kanten[2 * I + 1]));
+        }
+        QCOMPARE(U.Px(50, 50), Farbe);
+        U.Betreten(QPoint(50, 50));
+        QCOMPARE(U.Kette->Hint(), Hint);
+        U.Klicken(QPoint(50, 50));
+        QCOMPARE(Nummern, Geklickt);
+    }
+
     // No crash, no hang, nothing outside the image; where the result is
     // defined, bar 0's area is checked.
     void badInput_data() {
@@ -603,9 +671,9 @@ private slots:
         const QString Lang(20000, QChar(0x00C4));
         const int G = 1 << 26;
         QTest::newRow("NaN value") << NaN << 300.0 << 0.0 << Normal << "a" << 0 << 1 << 0;
-        QTest::newRow("+inf value") << Inf << 300.0 << 0.0 << Normal << "a" << 0 << G + 1 << G;
-        QTest::newRow("-inf value") << -Inf << 300.0 << 0.0 << Normal << "a" << 0 << -G + 1 << -G;
-        QTest::newRow("huge value") << 1e300 << 300.0 << 0.0 << Normal << "a" << 0 << G + 1 << G;
+        QTest::newRow("+inf value") << Inf << 300.0 << 0.0 << Normal << "a" << 0 << G << G;
+        QTest::newRow("-inf value") << -Inf << 300.0 << 0.0 << Normal << "a" << 0 << -G << -G;
+        QTest::newRow("huge value") << 1e300 << 300.0 << 0.0 << Normal << "a" << 0 << G << G;
         QTest::newRow("negative value")
             << -50.0 << 300.0 << 0.0 << Normal << "a" << 0 << -49 << -50;
         QTest::newRow("zero value") << 0.0 << 300.0 << 0.0 << Normal << "" << 0 << 1 << 0;
@@ -613,10 +681,9 @@ private slots:
         QTest::newRow("max negative") << 10.0 << -5.0 << 0.0 << Normal << "a" << 0 << 0 << 0;
         QTest::newRow("max NaN") << 10.0 << NaN << 0.0 << Normal << "a" << 0 << 0 << 0;
         QTest::newRow("max +inf") << 10.0 << Inf << 0.0 << Normal << "a" << 0 << 1 << 0;
-        QTest::newRow("max tiny") << 10.0 << 1e-300 << 0.0 << Normal << "a" << 0 << G + 1 << G;
+        QTest::newRow("max tiny") << 10.0 << 1e-300 << 0.0 << Normal << "a" << 0 << G << G;
         QTest::newRow("min NaN") << 10.0 << 300.0 << NaN << Normal << "a" << 0 << 11 << 10;
-        QTest::newRow("min huge") << 10.0 << 300.0 << -1e300 << Normal << "a" << -G << -G + 11
-                                  << -G + 10;
+        QTest::newRow("min huge") << 10.0 << 300.0 << -1e300 << Normal << "a" << -G << -G << -G;
         QTest::newRow("width 0") << 10.0 << 300.0 << 0.0 << QSize(0, 100) << "a" << 0 << 1 << 0;
         QTest::newRow("height 0") << 10.0 << 300.0 << 0.0 << QSize(300, 0) << "a" << 0 << 11 << 10;
         QTest::newRow("1 x 1") << 10.0 << 300.0 << 0.0 << QSize(1, 1) << "a" << 0 << 1 << 0;

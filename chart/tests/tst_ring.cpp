@@ -176,6 +176,8 @@ private slots:
             << 90.0 << 300.0 << 108 << clYellow << "30,0 %";
         QTest::newRow("107 degrees is red") << 89.6 << 300.0 << 107 << clRed << "29,9 %";
         QTest::newRow("60.27 % is yellow") << 60.27 << 100.0 << 216 << clYellow << "60,3 %";
+        QTest::newRow("1203 of 2000 reads 60.15 %")
+            << 1203.0 << 2000.0 << 216 << clYellow << "60,2 %";
         QTest::newRow("full") << 300.0 << 300.0 << 360 << clLime << "100,0 %";
         QTest::newRow("above max") << 450.0 << 300.0 << 360 << clLime << "150,0 %";
         QTest::newRow("negative value") << -60.0 << 300.0 << -72 << clRed << "-20,0 %";

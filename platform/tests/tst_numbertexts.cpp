@@ -71,7 +71,15 @@ private slots:
         QTest::newRow("zero") << 0.0 << "0,0 %";
         QTest::newRow("one") << 1.0 << "100,0 %";
         QTest::newRow("above one") << 1.2346 << "123,5 %";
-        QTest::newRow("binary below the half") << 1.2345 << "123,4 %";
+        // The doubles lie just below the half; their 15-digit reading does
+        // not.
+        QTest::newRow("1.2345 reads 123.45") << 1.2345 << "123,5 %";
+        QTest::newRow("612/960 is 63.75 %") << 612.0 / 960 << "63,8 %";
+        QTest::newRow("492/960 is 51.25 %") << 492.0 / 960 << "51,3 %";
+        QTest::newRow("540/960 is 56.25 %") << 540.0 / 960 << "56,3 %";
+        QTest::newRow("0.5777") << 0.5777 << "57,8 %";
+        QTest::newRow("negative 63.75 %") << -612.0 / 960 << "-63,8 %";
+        QTest::newRow("below the half in 15 digits") << 0.637499999999 << "63,7 %";
         QTest::newRow("no grouping") << 12345.6 << "1234560,0 %";
         QTest::newRow("tiny negative") << -0.0001 << "0,0 %";
         QTest::newRow("negative") << -0.25 << "-25,0 %";
@@ -93,6 +101,19 @@ private slots:
         QTest::newRow("120") << 120.0 << "120,0 %";
         QTest::newRow("60.27") << 60.27 << "60,3 %";
         QTest::newRow("exact half away from zero") << 60.25 << "60,3 %";
+        QTest::newRow("ring 1203 of 2000") << 1203.0 * 100.0 / 2000 << "60,2 %";
+        QTest::newRow("63.75") << 63.75 << "63,8 %";
+        QTest::newRow("63.749999999999993") << 63.749999999999993 << "63,8 %";
+        QTest::newRow("51.25 as a quotient") << 49200.0 / 960 << "51,3 %";
+        QTest::newRow("56.25") << 56.25 << "56,3 %";
+        QTest::newRow("57.77") << 57.77 << "57,8 %";
+        QTest::newRow("123.45") << 123.45 << "123,5 %";
+        QTest::newRow("0.05 rounds up") << 0.05 << "0,1 %";
+        QTest::newRow("0.049999 rounds down") << 0.049999 << "0,0 %";
+        QTest::newRow("9.95 carries") << 9.95 << "10,0 %";
+        QTest::newRow("tiny") << 1e-300 << "0,0 %";
+        QTest::newRow("1e20") << 1e20 << "100000000000000000000,0 %";
+        QTest::newRow("15 digits before the comma") << 123456789012345.67 << "123456789012346,0 %";
         QTest::newRow("negative half away from zero") << -60.25 << "-60,3 %";
         QTest::newRow("rounds up to next integer") << 99.96 << "100,0 %";
         QTest::newRow("negative rounding to zero") << -0.04 << "0,0 %";
@@ -184,6 +205,65 @@ private slots:
             QCOMPARE(QString::fromUtf8(Fehler.what()),
                      QString("\"%1\" ist kein gültiger ganzzahliger Wert.").arg(Text));
         }
+    }
+
+    // Every number text in ASCII digits with '-', the locale's decimal
+    // separator and nothing else; TryStrToInt reads back the whole numbers.
+    void localeRoundTrip_data() {
+        QTest::addColumn<QString>("Locale");
+        for (const char* Name : {"de_DE", "de_CH", "en_US", "sv_SE", "fi_FI", "nb_NO", "ar_EG",
+                                 "fa_IR", "hi_IN", "fr_CH"})
+            QTest::newRow(Name) << QString::fromLatin1(Name);
+    }
+    void localeRoundTrip() {
+        QFETCH(QString, Locale);
+        QLocale::setDefault(QLocale(Locale));
+        const QString Komma = QLocale().decimalPoint();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(Komma.size(), 1);
+        QVERIFY(!Komma.front().isDigit() && Komma != "-");
+        const auto Mit = [&](QString Text) { return Text.replace(',', Komma); };
+
+        QLocale::setDefault(QLocale(Locale));
+        const QStringList Texte{
+            RoundedToStr(-30.0),  RoundedToStr(1500.0),    RoundedToStr(-2147483648.0),
+            IntToStr(-30),        IntToStr(1500),          IntToStr(-2147483647 - 1),
+            FormatFactor(-0.25),  FormatFactor(12345.678), FormatPercent(-1234.56),
+            FormatPercent(60.15), FormatWhole(-1234567.7), FormatWhole(9876543.0),
+        };
+        std::int32_t Gelesen[6] = {};
+        bool Gueltig[6] = {};
+        for (int I = 0; I < 6; ++I)
+            Gueltig[I] = TryStrToInt(Texte[I], Gelesen[I]);
+        std::int32_t Streng = 0;
+        try {
+            Streng = StrToInt(IntToStr(-30)) + StrToInt(RoundedToStr(-70.0));
+        } catch (const EConvertError&) {
+            Streng = 0;
+        }
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+        const QStringList Erwartet{
+            "-30",
+            "1500",
+            "-2147483648",
+            "-30",
+            "1500",
+            "-2147483648",
+            Mit("-25,0 %"),
+            Mit("1234567,8 %"),
+            Mit("-1234,6 %"),
+            Mit("60,2 %"),
+            "-1234568",
+            "9876543",
+        };
+        QCOMPARE(Texte, Erwartet);
+        const std::int32_t Werte[6] = {-30, 1500, -2147483647 - 1, -30, 1500, -2147483647 - 1};
+        for (int I = 0; I < 6; ++I) {
+            QVERIFY2(Gueltig[I], qPrintable(Texte[I]));
+            QCOMPARE(Gelesen[I], Werte[I]);
+        }
+        QCOMPARE(Streng, -100);
     }
 
     void strToIntMessageForAbc() {
