@@ -14,7 +14,10 @@ add_executable(oee-rechner main.cpp)
 target_link_libraries(oee-rechner PRIVATE oee_app oee_vinfo oee_version_record)
 oee_configure_target(oee-rechner)
 if(WIN32)
+    # A GUI program without a console; stripped, since the .exe is what
+    # users download and nobody debugs the shipped one.
     set_target_properties(oee-rechner PROPERTIES WIN32_EXECUTABLE ON)
+    target_link_options(oee-rechner PRIVATE -s)
+else()
+    install(TARGETS oee-rechner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-
-install(TARGETS oee-rechner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -6,22 +6,30 @@ oee_add_qtest(tst_form_ablauf SOURCES tst_form_ablauf.cpp FormFixture.h
 
 # The built program on a private X server: its window appears with the
 # caption and size it should have; the screenshot stays in the build tree.
-add_test(NAME e2e_window
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_window.sh $<TARGET_FILE:oee-rechner>
-                 ${CMAKE_CURRENT_BINARY_DIR}/oee-rechner-fenster.png)
-set_tests_properties(e2e_window PROPERTIES TIMEOUT 120)
+# (The Windows build has its own run of the program under Wine.)
+if(NOT WIN32)
+    add_test(NAME e2e_window
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_window.sh $<TARGET_FILE:oee-rechner>
+                     ${CMAKE_CURRENT_BINARY_DIR}/oee-rechner-fenster.png)
+    set_tests_properties(e2e_window PROPERTIES TIMEOUT 120)
+endif()
 
 # Start-up and shut-down as main runs them.
 oee_add_qtest(tst_form_programm SOURCES tst_form_programm.cpp LIBS oee_app oee_version_record)
 oee_add_qtest(tst_form_ohneversion SOURCES tst_form_start.cpp LIBS oee_app)
-oee_add_qtest(tst_form_kaputteversion SOURCES tst_form_start.cpp LIBS oee_app)
-target_compile_definitions(tst_form_kaputteversion PRIVATE OEE_KAPUTTER_DATENSATZ)
+# A broken record is planted through the Linux build's data symbols.
+if(NOT WIN32)
+    oee_add_qtest(tst_form_kaputteversion SOURCES tst_form_start.cpp LIBS oee_app)
+    target_compile_definitions(tst_form_kaputteversion PRIVATE OEE_KAPUTTER_DATENSATZ)
+endif()
 
 # The desktop entry starts a program that the install puts into bin/ (the
 # staged tree comes from the packaging tests' fixture).
-add_test(NAME executable_installed
-         COMMAND sh -c "name=$(sed -n 's/^Exec=//p' \"$0\" | cut -d' ' -f1) && test -n \"$name\" && \
-test -x \"$1/bin/$name\""
-                 ${PROJECT_SOURCE_DIR}/app/oee-rechner.desktop
-                 ${PROJECT_BINARY_DIR}/packaging-test/usr)
-set_tests_properties(executable_installed PROPERTIES FIXTURES_REQUIRED oee_staging)
+if(NOT WIN32)
+    add_test(NAME executable_installed
+             COMMAND sh -c "name=$(sed -n 's/^Exec=//p' \"$0\" | cut -d' ' -f1) && test -n \"$name\" && \
+    test -x \"$1/bin/$name\""
+                     ${PROJECT_SOURCE_DIR}/app/oee-rechner.desktop
+                     ${PROJECT_BINARY_DIR}/packaging-test/usr)
+    set_tests_properties(executable_installed PROPERTIES FIXTURES_REQUIRED oee_staging)
+endif()

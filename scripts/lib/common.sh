@@ -12,6 +12,14 @@ PAKETE=(
     appstream desktop-file-utils dpkg-dev file
 )
 
+# The Windows stage: cross compiler, Qt's source and host tools, Wine with a
+# German locale, the MSI tools, the icon tools, and what its window test uses.
+PAKETE_WINDOWS=(
+    mingw-w64 dpkg-dev qt6-base-dev-tools locales
+    wine wine64 wixl msitools librsvg2-bin icoutils
+    xvfb xauth x11-utils x11-apps netpbm xdotool python3
+)
+
 pakete_sicherstellen() {
     local fehlend=()
     for p in "$@"; do

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Windows program under Wine in a real window on a private X server: its
+# caption proves the version resource is read through the Windows API, the
+# four rings show their start colours, and an entry typed with real keys
+# followed by a click on "Berechnen" changes the chart.
+# Usage: e2e_windows.sh <oee-rechner.exe> <folder for the screenshots>
+# Wine's settings (WINEPREFIX ...) come from scripts/lib/wine.sh.
+set -euo pipefail
+HIER="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../scripts/lib/xvfb.sh
+source "$HIER/../../scripts/lib/xvfb.sh"
+# shellcheck source=../../scripts/lib/wine.sh
+source "$HIER/../../scripts/lib/wine.sh"
+
+PROGRAMM="$1"
+BILDER="$2"
+TITEL="oee-rechner  V.6.1.0.7"
+ARBEIT="$(mktemp -d)"
+XVFB_PID=""
+PROGRAMM_PID=""
+mkdir -p "$BILDER"
+
+aufraeumen() {
+    [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+
+fehler() {
+    echo "FEHLER: $*" >&2
+    [[ -f "$ARBEIT/programm.log" ]] && sed 's/^/  programm: /' "$ARBEIT/programm.log" >&2
+    exit 1
+}
+
+# Screenshot of the whole screen as PPM, once two in a row agree.
+foto() { # <file.ppm>
+    local vorher="" jetzt
+    for _ in $(seq 1 50); do
+        xwd -root -silent | xwdtopnm 2>/dev/null | pnmdepth 255 >"$1"
+        jetzt="$(md5sum <"$1")"
+        [[ "$jetzt" == "$vorher" ]] && return 0
+        vorher="$jetzt"
+        sleep 0.3
+    done
+}
+
+xvfb_starten "$ARBEIT" || fehler "kein X-Server"
+unset QT_QPA_PLATFORM
+wine_vorbereiten "${WINEPREFIX:?WINEPREFIX fehlt}"
+
+wine "$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
+PROGRAMM_PID=$!
+
+INFO=""
+for _ in $(seq 1 600); do
+    kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
+    if INFO="$(xwininfo -name "$TITEL" 2>/dev/null)" && grep -q "IsViewable" <<<"$INFO"; then
+        break
+    fi
+    INFO=""
+    sleep 0.1
+done
+[[ -n "$INFO" ]] || fehler "kein Fenster mit dem Titel \"$TITEL\"; Fenster: $(xwininfo -root -tree | grep '"')"
+echo "Fenster gefunden: $TITEL"
+X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$INFO")"
+Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$INFO")"
+
+foto "$ARBEIT/vorher.ppm"
+pnmtopng "$ARBEIT/vorher.ppm" >"$BILDER/windows-start.png"
+python3 "$HIER/e2e_ringe.py" farben "$ARBEIT/vorher.ppm" "$X" "$Y" gelb gelb gruen rot ||
+    fehler "Ringe nicht in ihren Startfarben (Bild: $BILDER/windows-start.png)"
+
+# Rüstzeiten: click into the field, replace its text, leave it with Tab;
+# then click "Berechnen". Positions are the form's, in window coordinates.
+xdotool mousemove $((X + 364)) $((Y + 206)) click 1
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 50 "400"
+xdotool key Tab
+sleep 0.3
+xdotool mousemove $((X + 1195)) $((Y + 527)) click 1
+sleep 1
+foto "$ARBEIT/nachher.ppm"
+pnmtopng "$ARBEIT/nachher.ppm" >"$BILDER/windows-berechnet.png"
+python3 "$HIER/e2e_ringe.py" geaendert "$ARBEIT/vorher.ppm" "$ARBEIT/nachher.ppm" "$X" "$Y" ||
+    fehler "das Diagramm hat sich nach \"Berechnen\" nicht geändert (Bilder in $BILDER)"
+kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
+echo "Ringe in Startfarben, Diagramm nach \"Berechnen\" geändert"

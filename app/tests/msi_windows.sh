@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The MSI in a Wine prefix: a quiet per-machine install puts the program
+# into "Program Files\OEE-Rechner" and its shortcut into the Start menu, the
+# entry under installed programs carries name, version and maker, the
+# installed program starts, and a quiet removal takes all of it away again.
+# Usage: msi_windows.sh <oee-rechner-….msi>
+# Wine's settings (WINEPREFIX ...) come from scripts/lib/wine.sh.
+set -euo pipefail
+HIER="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../scripts/lib/xvfb.sh
+source "$HIER/../../scripts/lib/xvfb.sh"
+# shellcheck source=../../scripts/lib/wine.sh
+source "$HIER/../../scripts/lib/wine.sh"
+
+MSI="$1"
+ARBEIT="$(mktemp -d)"
+XVFB_PID=""
+PROGRAMM_PID=""
+aufraeumen() {
+    [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
+    wine msiexec /x "$(wine_pfad "$MSI")" /qn >/dev/null 2>&1 || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+# A prefix of its own, so that the install cannot meet the other tests.
+cp -a "${WINEPREFIX:?WINEPREFIX fehlt}" "$ARBEIT/prefix"
+wine_vorbereiten "$ARBEIT/prefix"
+ZIEL="$WINEPREFIX/drive_c/Program Files/OEE-Rechner/oee-rechner.exe"
+verknuepfung() {
+    find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/OEE-Rechner.lnk' 2>/dev/null | head -n1
+}
+
+wine msiexec /i "$(wine_pfad "$MSI")" /qn || fehler "msiexec /i endete mit $?"
+[[ -f "$ZIEL" ]] || fehler "nicht installiert: $ZIEL"
+[[ -n "$(verknuepfung)" ]] || fehler "keine Verknüpfung OEE-Rechner im Startmenü"
+EINTRAG="$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r')"
+grep -Eq 'DisplayName +REG_SZ +OEE-Rechner$' <<<"$EINTRAG" || fehler "kein Eintrag unter den installierten Programmen"
+grep -Eq 'DisplayVersion +REG_SZ +6\.1\.0\.7$' <<<"$EINTRAG" || fehler "falsche Version im Eintrag"
+grep -Eq 'Publisher +REG_SZ +OEE-Rechner-Projekt$' <<<"$EINTRAG" || fehler "kein Hersteller im Eintrag"
+echo "installiert: Programm, Verknüpfung, Eintrag 6.1.0.7"
+
+# The installed program comes up with its caption.
+xvfb_starten "$ARBEIT" || fehler "kein X-Server"
+unset QT_QPA_PLATFORM
+wine "$ZIEL" >"$ARBEIT/programm.log" 2>&1 &
+PROGRAMM_PID=$!
+for _ in $(seq 1 600); do
+    xwininfo -name "oee-rechner  V.6.1.0.7" 2>/dev/null | grep -q IsViewable && break
+    kill -0 "$PROGRAMM_PID" 2>/dev/null || { cat "$ARBEIT/programm.log" >&2; fehler "das installierte Programm hat sich beendet"; }
+    sleep 0.1
+done
+xwininfo -name "oee-rechner  V.6.1.0.7" 2>/dev/null | grep -q IsViewable ||
+    fehler "das installierte Programm zeigt kein Fenster"
+echo "das installierte Programm läuft"
+kill "$PROGRAMM_PID" 2>/dev/null || true
+wait "$PROGRAMM_PID" 2>/dev/null || true
+PROGRAMM_PID=""
+wineserver -w
+
+wine msiexec /x "$(wine_pfad "$MSI")" /qn || fehler "msiexec /x endete mit $?"
+[[ ! -e "$ZIEL" ]] || fehler "nach dem Entfernen noch da: $ZIEL"
+[[ -z "$(verknuepfung)" ]] || fehler "nach dem Entfernen noch da: $(verknuepfung)"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+    tr -d '\r' | grep -Eq 'DisplayName +REG_SZ +OEE-Rechner$' && fehler "Eintrag nach dem Entfernen noch da"
+echo "entfernt: Programm, Verknüpfung, Eintrag"
