@@ -162,7 +162,7 @@ void TForm1::EreignisseVerbinden() {
     const auto Eingabefelder = {Form->AuftragZtEdit,     Form->StoerZtEdit,   Form->UnterbZtEdit,
                                 Form->RueZtEdit,         Form->GezMngEdit,    Form->AusVorSensoEdit,
                                 Form->AusNachSensorEdit, Form->MaschTaktEdit, Form->StandTaktEdit,
-                                Form->SollTaktEdit};
+                                Form->SollTaktEdit,      Form->LieferMngEdit};
     for (TLabeledEdit* Feld : Eingabefelder) {
         connect(Feld, &TLabeledEdit::EditingDone, &Verbindungen, [this](TLabeledEdit* Sender) {
             Geschuetzt([&] { EingabeAbgeschlossen(Sender); });
@@ -195,10 +195,13 @@ void TForm1::FormCreate() {
 
 void TForm1::EingabeAbgeschlossen(TLabeledEdit* Sender) {
     std::int32_t Wert = 0;
-    if (TryStrToInt(Sender->text(), Wert))
+    if (TryStrToInt(Sender->text(), Wert)) {
         EingabenUebernehmen();
-    else
+        // Accepted and stored: a later refused entry comes back to this text.
+        AlterText = Sender->text();
+    } else {
         Sender->setText(AlterText);
+    }
 }
 
 void TForm1::AuftragZtEditEnter(TLabeledEdit* Sender) {
