@@ -25,3 +25,13 @@ test -x \"$1/bin/$name\""
                  ${PROJECT_SOURCE_DIR}/app/oee-rechner.desktop
                  ${PROJECT_BINARY_DIR}/packaging-test/usr)
 set_tests_properties(executable_installed PROPERTIES FIXTURES_REQUIRED oee_staging)
+
+# Without a display, and with no version record besides: exit code 1 and a
+# German line on stderr each, instead of Qt's abort.
+add_executable(oee-rechner-ohneversion ${PROJECT_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(oee-rechner-ohneversion PRIVATE oee_app oee_vinfo)
+oee_configure_target(oee-rechner-ohneversion)
+add_test(NAME start_ohne_anzeige
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/start_ohne_anzeige.sh $<TARGET_FILE:oee-rechner>
+                 $<TARGET_FILE:oee-rechner-ohneversion>)
+set_tests_properties(start_ohne_anzeige PROPERTIES TIMEOUT 120)
