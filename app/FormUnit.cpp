@@ -1,5 +1,6 @@
 #include "app/FormUnit.h"
 
+#include "app/ScreenFit.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
@@ -16,8 +17,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include <cstdint>
 #include <initializer_list>
@@ -132,10 +131,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
     Form->setupUi(this);
     HinweiseMitCrLf(this);
     SchriftenSetzen();
-    setFixedSize(size());
-    if (const QScreen* Bildschirm = screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        Bildschirm->availableGeometry()));
+    AufBildschirmPlatzieren(*this);
     EreignisseVerbinden();
     FormCreate();
 }
