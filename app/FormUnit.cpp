@@ -1,5 +1,6 @@
 #include "app/FormUnit.h"
 
+#include "app/ScreenFit.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
@@ -16,8 +17,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include <cstdint>
 #include <initializer_list>
@@ -132,10 +131,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
     Form->setupUi(this);
     HinweiseMitCrLf(this);
     SchriftenSetzen();
-    setFixedSize(size());
-    if (const QScreen* Bildschirm = screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        Bildschirm->availableGeometry()));
+    AufBildschirmPlatzieren(*this);
     EreignisseVerbinden();
     FormCreate();
 }
@@ -162,7 +158,7 @@ void TForm1::EreignisseVerbinden() {
     const auto Eingabefelder = {Form->AuftragZtEdit,     Form->StoerZtEdit,   Form->UnterbZtEdit,
                                 Form->RueZtEdit,         Form->GezMngEdit,    Form->AusVorSensoEdit,
                                 Form->AusNachSensorEdit, Form->MaschTaktEdit, Form->StandTaktEdit,
-                                Form->SollTaktEdit};
+                                Form->SollTaktEdit,      Form->LieferMngEdit};
     for (TLabeledEdit* Feld : Eingabefelder) {
         connect(Feld, &TLabeledEdit::EditingDone, &Verbindungen, [this](TLabeledEdit* Sender) {
             Geschuetzt([&] { EingabeAbgeschlossen(Sender); });
@@ -195,10 +191,13 @@ void TForm1::FormCreate() {
 
 void TForm1::EingabeAbgeschlossen(TLabeledEdit* Sender) {
     std::int32_t Wert = 0;
-    if (TryStrToInt(Sender->text(), Wert))
+    if (TryStrToInt(Sender->text(), Wert)) {
         EingabenUebernehmen();
-    else
+        // Accepted and stored: a later refused entry comes back to this text.
+        AlterText = Sender->text();
+    } else {
         Sender->setText(AlterText);
+    }
 }
 
 void TForm1::AuftragZtEditEnter(TLabeledEdit* Sender) {

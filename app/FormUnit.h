@@ -44,7 +44,8 @@ private:
 
     // The controls, built from the form resource TFORM1 (FormUnit.ui).
     std::unique_ptr<Ui::TForm1> Form;
-    // The text an entry field held when it last received the focus.
+    // The text a refused entry returns to: the field's text when it received
+    // the focus or, after that, when its entry was last taken over.
     QString AlterText;
     // Context of every handler connection. Being a member, it goes before
     // the base class deletes the controls, so no handler can run on a window

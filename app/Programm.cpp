@@ -16,21 +16,41 @@ namespace {
 void Melden(const std::exception& Fehler) {
     std::cerr << "oee-rechner: " << Fehler.what() << std::endl;
 }
+
+// The program takes no command-line arguments, so Qt must not read any
+// either (-reverse, -style, -stylesheet ...): the application object sees
+// only the program's name. What Qt reads from the environment still counts.
+struct TNurName {
+    explicit TNurName(int Argc, char** Argv)
+        : Werte{Argc > 0 && Argv[0] ? Argv[0] : Ersatz, nullptr} {}
+    int Anzahl = 1;
+    char Ersatz[12] = "oee-rechner";
+    char* Werte[2];
+};
+
+// The start-up error goes to stderr first: without a display that is all
+// the user can be shown. Then, for a start from a menu, into the box.
+int StartFehler(TNurName& Argumente, const std::exception& Fehler) {
+    Melden(Fehler);
+    TApplication Anwendung(Argumente.Anzahl, Argumente.Werte);
+    TApplication::HandleException(Fehler);
+    return 1;
+}
 } // namespace
 
 int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt) {
+    TNurName Argumente(Argc, Argv);
     OEEUnitInitialisieren();
     try {
         VInfoInitialisieren();
     } catch (const std::exception& Fehler) {
-        // No window exists yet: the error can only go to the terminal.
-        Melden(Fehler);
+        const int Ergebnis = StartFehler(Argumente, Fehler);
         OEEUnitFinalisieren();
-        return 1;
+        return Ergebnis;
     }
 
     int Ergebnis = 1;
-    TApplication Anwendung(Argc, Argv);
+    TApplication Anwendung(Argumente.Anzahl, Argumente.Werte);
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("oee-rechner"));
     std::unique_ptr<TForm1> Fenster;

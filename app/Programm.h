@@ -11,5 +11,6 @@ using TFensterGezeigt = std::function<void(TForm1& Fenster)>;
 // VersionInfo; the application object and Form1; the event loop; then
 // VersionInfo and OEEBerechnung are freed, and only after them the window
 // and the application object. Returns the exit code; a start-up error is
-// written to stderr and gives 1.
+// written to stderr, shown in the plain message box and gives 1. Of the
+// command line only the program's name is used.
 int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt = {});

@@ -142,8 +142,9 @@ BENCHMARK(BM_BerechnenKlickGanzesFenster)->Unit(benchmark::kMicrosecond);
 // The real start-up and shut-down around the benchmarks: they run once the
 // window is shown, and the event loop then ends at once.
 int main(int Argc, char** Argv) {
+    // Headless on a desktop-sized screen, where the window does not scroll.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", OEE_OFFSCREEN);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     int Ergebnis = 0;
     const int Programmende = Programm(Argc, Argv, [&](TForm1& Gezeigt) {

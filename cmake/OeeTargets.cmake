@@ -10,6 +10,10 @@ function(oee_configure_target target)
     endif()
 endfunction()
 
+# The headless platform with a desktop-sized screen: its own default screen
+# (800 x 600) is smaller than the main window, which would then scroll.
+set(OEE_OFFSCREEN "offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/offscreen-screen.json")
+
 # oee_add_qtest(<name> SOURCES <files...> LIBS <targets...>)
 # One Qt Test executable, registered with CTest and run headless.
 function(oee_add_qtest name)
@@ -23,5 +27,5 @@ function(oee_add_qtest name)
     endif()
     oee_configure_target(${name})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${OEE_OFFSCREEN}" TIMEOUT 600)
 endfunction()

@@ -65,6 +65,15 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://oee-rechner.example.org/)
 # Library dependencies come from dpkg-shlibdeps on the packaged executable;
 # the architecture from dpkg (CPack's default when it is left unset).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's captions are measured for Liberation Sans (or Segoe UI); a
+# fallback font of other metrics cuts them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# The built package names its font and says so in its metainfo.
+add_test(NAME package_font
+         COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/package-font-test.sh ${PROJECT_BINARY_DIR}
+                 ${PROJECT_BINARY_DIR}/package-font-test)
+set_tests_properties(package_font PROPERTIES TIMEOUT 300)

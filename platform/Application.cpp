@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
-TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
+TApplication::TApplication(int& Argc, char** Argv)
+    : TAnzeigeWaechter(Argc > 0 ? Argv[0] : nullptr), QApplication(Argc, Argv) {
+    Aufheben();
+}
 
 QString TApplication::Title() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DisplayGuard.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -7,7 +9,9 @@
 
 // The application object. Its default error report shows an error that a
 // handler did not handle in a modal message box; the event loop goes on.
-class TApplication : public QApplication {
+// Without a display it ends the program with a German message and exit code
+// 1 (the guard, a base built before QApplication, watches its construction).
+class TApplication : private TAnzeigeWaechter, public QApplication {
 public:
     TApplication(int& Argc, char** Argv);
 

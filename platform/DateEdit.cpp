@@ -61,7 +61,13 @@ void TDateEdit::focusOutEvent(QFocusEvent* Ereignis) {
         emit EditingDone(this);
 }
 
+bool TDateEdit::focusNextPrevChild(bool Vorwaerts) {
+    return QWidget::focusNextPrevChild(Vorwaerts);
+}
+
 void TDateEdit::keyPressEvent(QKeyEvent* Ereignis) {
+    if (Abschnitte.Trennzeichen(*Ereignis))
+        return;
     const bool Bestaetigt = Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter;
     if (Bestaetigt)
         LeerIstHeute();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EditingDone.h"
+#include "platform/SectionInput.h"
 
 #include <QDateEdit>
 
@@ -31,11 +32,14 @@ protected:
     void focusInEvent(QFocusEvent* Ereignis) override;
     void focusOutEvent(QFocusEvent* Ereignis) override;
     void keyPressEvent(QKeyEvent* Ereignis) override;
+    // Tab leaves the field as in any other control; its sections are no tab stops.
+    bool focusNextPrevChild(bool Vorwaerts) override;
 
 private:
     void LeerIstHeute();
     void KalenderEinrichten();
 
     TEditingDone Bearbeitung;
+    TAbschnittEingabe Abschnitte{*this, *lineEdit()};
     bool FKalenderEingerichtet = false;
 };

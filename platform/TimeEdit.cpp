@@ -29,7 +29,13 @@ void TTimeEdit::focusOutEvent(QFocusEvent* Ereignis) {
         emit EditingDone(this);
 }
 
+bool TTimeEdit::focusNextPrevChild(bool Vorwaerts) {
+    return QWidget::focusNextPrevChild(Vorwaerts);
+}
+
 void TTimeEdit::keyPressEvent(QKeyEvent* Ereignis) {
+    if (Abschnitte.Trennzeichen(*Ereignis))
+        return;
     QTimeEdit::keyPressEvent(Ereignis);
     if (Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter) {
         emit EditingDone(this);

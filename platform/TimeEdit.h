@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EditingDone.h"
+#include "platform/SectionInput.h"
 
 #include <QTimeEdit>
 
@@ -23,7 +24,10 @@ protected:
     void focusInEvent(QFocusEvent* Ereignis) override;
     void focusOutEvent(QFocusEvent* Ereignis) override;
     void keyPressEvent(QKeyEvent* Ereignis) override;
+    // Tab leaves the field as in any other control; its sections are no tab stops.
+    bool focusNextPrevChild(bool Vorwaerts) override;
 
 private:
     TEditingDone Bearbeitung;
+    TAbschnittEingabe Abschnitte{*this, *lineEdit()};
 };

@@ -6,4 +6,5 @@ target_sources(oee_platform PRIVATE
     DateTimeEdits.cpp DateTimeEdits.h
     DateEdit.cpp DateEdit.h
     TimeEdit.cpp TimeEdit.h
+    SectionInput.cpp SectionInput.h
     Hints.cpp Hints.h)

@@ -23,13 +23,39 @@ if(NOT WIN32)
     target_compile_definitions(tst_form_kaputteversion PRIVATE OEE_KAPUTTER_DATENSATZ)
 endif()
 
-# The desktop entry starts a program that the install puts into bin/ (the
-# staged tree comes from the packaging tests' fixture).
+# These start the Linux program or run on a private X server.
 if(NOT WIN32)
+    # The desktop entry starts a program that the install puts into bin/ (the
+    # staged tree comes from the packaging tests' fixture).
     add_test(NAME executable_installed
              COMMAND sh -c "name=$(sed -n 's/^Exec=//p' \"$0\" | cut -d' ' -f1) && test -n \"$name\" && \
     test -x \"$1/bin/$name\""
                      ${PROJECT_SOURCE_DIR}/app/oee-rechner.desktop
                      ${PROJECT_BINARY_DIR}/packaging-test/usr)
     set_tests_properties(executable_installed PROPERTIES FIXTURES_REQUIRED oee_staging)
+
+    # Without a display, and with no version record besides: exit code 1 and a
+    # German line on stderr each, instead of Qt's abort.
+    add_executable(oee-rechner-ohneversion ${PROJECT_SOURCE_DIR}/app/main.cpp)
+    target_link_libraries(oee-rechner-ohneversion PRIVATE oee_app oee_vinfo)
+    oee_configure_target(oee-rechner-ohneversion)
+    add_test(NAME start_ohne_anzeige
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/start_ohne_anzeige.sh $<TARGET_FILE:oee-rechner>
+                     $<TARGET_FILE:oee-rechner-ohneversion>)
+    set_tests_properties(start_ohne_anzeige PROPERTIES TIMEOUT 120)
+
+    # The window on small screens: a 1366-pixel laptop at 125 % and full HD at
+    # 200 %. The window test runs on that private X server, not headless.
+    add_executable(tst_form_bildschirm tst_form_bildschirm.cpp FormFixture.h)
+    target_link_libraries(tst_form_bildschirm PRIVATE oee_app oee_version_record Qt6::Test)
+    oee_configure_target(tst_form_bildschirm)
+    foreach(fall "1366x768x24;1.25;125" "1920x1080x24;2;200")
+        list(GET fall 0 bildschirm)
+        list(GET fall 1 faktor)
+        list(GET fall 2 prozent)
+        add_test(NAME e2e_bildschirm_${prozent}
+                 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_bildschirm.sh $<TARGET_FILE:oee-rechner>
+                         $<TARGET_FILE:tst_form_bildschirm> ${bildschirm} ${faktor})
+        set_tests_properties(e2e_bildschirm_${prozent} PROPERTIES TIMEOUT 180)
+    endforeach()
 endif()

@@ -101,8 +101,6 @@ struct TEingaben {
     std::vector<double> Werte;
 };
 
-const QString KeinGanzzahlwert = QStringLiteral("kein gültiger ganzzahliger Wert");
-
 } // namespace
 
 // What the window does when the user types, leaves fields and presses
@@ -166,6 +164,10 @@ private slots:
                                                        << "65x";
         QTest::newRow("nur Minus Solltakt") << "SollTaktEdit"
                                             << "-";
+        QTest::newRow("xyz Liefermenge") << "LieferMngEdit"
+                                         << "xyz";
+        QTest::newRow("leer Liefermenge") << "LieferMngEdit"
+                                          << "";
     }
 
     // The field gets back the text it had when it was entered; nothing is
@@ -304,13 +306,14 @@ private slots:
         const QString Meldung1 = QString::fromStdString(TOEE::FehlerText(1));
         QTest::mouseClick(VonDatum, Qt::LeftButton, {}, QPoint(5, 11));
         QVERIFY(VonDatum->hasFocus());
-        // Day, month, year, then the time's hours and minutes.
-        TabTasten(3);
+        // The time's hours and minutes; then the end date's year, reached
+        // with the separator key.
+        TabTasten(1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("VonTimeEdit"));
         QTest::keyClicks(QApplication::focusWidget(), "0600");
         TabTasten(1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BisDateEdit"));
-        TabTasten(2);
+        QTest::keyClicks(QApplication::focusWidget(), "..");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         TabTasten(1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("BisTimeEdit"));
@@ -336,50 +339,112 @@ private slots:
         QCOMPARE(Texte(), TexteErwartet);
     }
 
-    // The delivered quantity emptied, then a rate changed: the error report
-    // names the empty text, the rate is not taken over, and the next
-    // "Berechnen" shows the old rate and the good quantity again.
-    void leereLiefermenge() {
-        QVERIFY(Eingeben("LieferMngEdit", ""));
-        QVERIFY(Meldungen.isEmpty());
+    void keineVerlorenenEingaben_data() {
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("xyz") << "xyz";
+        QTest::newRow("leer") << "";
+        QTest::newRow("Dezimalbruch") << "1,5";
+    }
+
+    // A refused delivered quantity does not block later entries: the rates
+    // typed after it are taken over, and "Berechnen" evaluates them.
+    void keineVerlorenenEingaben() {
+        QFETCH(QString, Text);
+        QVERIFY(Eingeben("LieferMngEdit", Text));
+        QCOMPARE(Feld("LieferMngEdit")->text(), QString("23840"));
         QVERIFY(Eingeben("MaschTaktEdit", "70"));
-        QCOMPARE(Meldungen.size(), 1);
-        QVERIFY2(Meldungen.first().contains("\"\"") && Meldungen.first().contains(KeinGanzzahlwert),
-                 qPrintable(Meldungen.first()));
-        QCOMPARE(OEEBerechnung->Maschinentakt, 65.0);
+        QVERIFY(Eingeben("StandTaktEdit", "95"));
+        QCOMPARE(OEEBerechnung->Maschinentakt, 70.0);
+        QCOMPARE(OEEBerechnung->Standardtakt, 95.0);
+        // Still in the field when "Berechnen" is clicked.
+        TLabeledEdit* Liefermenge = Feld("LieferMngEdit");
+        QTest::mouseClick(Liefermenge, Qt::LeftButton);
+        QTest::keyClick(Liefermenge, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Liefermenge, Text);
+        Berechnen();
+        QVERIFY2(Meldungen.isEmpty(), qPrintable(Meldungen.join('|')));
         QCOMPARE(Feld("MaschTaktEdit")->text(), QString("70"));
+        QCOMPARE(Feld("StandTaktEdit")->text(), QString("95"));
+        QCOMPARE(Feld("LieferMngEdit")->text(), QString("23840"));
+        QCOMPARE(Feld("DurchTaktEdit")->text(), QString("51"));
+    }
 
-        // Leaving the rate field that Tab went on to reports once more.
-        Meldungen.clear();
-        Berechnen();
-        QVERIFY(!Meldungen.isEmpty());
-        for (const QString& Meldung : qAsConst(Meldungen))
-            QVERIFY2(Meldung.contains(KeinGanzzahlwert), qPrintable(Meldung));
-        for (const auto& [Name, Text] : Startwerte)
-            QCOMPARE(Feld(Name)->text(), QString(Text));
+    void zuletztUebernommen_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Neu");
+        QTest::addColumn<QString>("Falsch");
+        QTest::newRow("Rüstzeit") << "RueZtEdit"
+                                  << "300"
+                                  << "abc";
+        QTest::newRow("Liefermenge") << "LieferMngEdit"
+                                     << "5"
+                                     << "x";
+        QTest::newRow("Auftragszeit leer") << "AuftragZtEdit"
+                                           << "900"
+                                           << "";
+    }
 
-        Meldungen.clear();
-        Berechnen();
+    // Accepted with Return and taken over, then a refused entry in the same
+    // visit: the field returns to the accepted text, which stays stored.
+    void zuletztUebernommen() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Neu);
+        QFETCH(QString, Falsch);
+        TLabeledEdit* Edit = Feld(Name);
+        QTest::mouseClick(Edit, Qt::LeftButton);
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit, Neu);
+        QTest::keyClick(Edit, Qt::Key_Return);
+        const TEingaben Uebernommen(*OEEBerechnung);
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Edit, Qt::Key_Backspace);
+        QTest::keyClicks(Edit, Falsch);
+        QTest::keyClick(Edit, Qt::Key_Return);
+        QCOMPARE(Edit->text(), Neu);
+        QTest::keyClick(Edit, Qt::Key_Tab);
+        QVERIFY(!Edit->hasFocus());
+        QCOMPARE(Edit->text(), Neu);
+        QVERIFY(TEingaben(*OEEBerechnung) == Uebernommen);
         QVERIFY(Meldungen.isEmpty());
     }
 
-    // The take-over ends at the first field that is no whole number: those
-    // read before it are stored, those after it keep their values.
-    void uebernahmeEndetBeimFehler() {
-        QVERIFY(Eingeben("LieferMngEdit", "x"));
-        // Tab went on to the rate field; leaving it already reports.
-        QTest::mouseClick(Feld("UnterbZtEdit"), Qt::LeftButton);
-        Meldungen.clear();
-        QVERIFY(Eingeben("UnterbZtEdit", "50"));
-        QCOMPARE(Meldungen.size(), 1);
-        QVERIFY(Meldungen.first().contains("\"x\""));
-        QCOMPARE(OEEBerechnung->Unterbrechungszeit, 50.0);
-        QTest::mouseClick(Feld("StandTaktEdit"), Qt::LeftButton);
-        Meldungen.clear();
-        QVERIFY(Eingeben("StandTaktEdit", "95"));
-        QCOMPARE(Meldungen.size(), 1);
-        QCOMPARE(OEEBerechnung->Standardtakt, 90.0);
-        QCOMPARE(OEEBerechnung->Liefermenge, 23840);
+    void returnAufBerechnen_data() {
+        QTest::addColumn<int>("Taste");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Leertaste") << int(Qt::Key_Space);
+    }
+
+    // The focused button is pressed by Return and Enter as by Space.
+    void returnAufBerechnen() {
+        QFETCH(int, Taste);
+        QVERIFY(Eingeben("AuftragZtEdit", "900"));
+        TLabeledEdit* Letztes = Feld("MaximalTaktEdit");
+        QTest::mouseClick(Letztes, Qt::LeftButton);
+        QTest::keyClick(Letztes, Qt::Key_Tab);
+        QVERIFY(Knopf()->hasFocus());
+        QTest::keyClick(Knopf(), Qt::Key(Taste));
+        QCOMPARE(Feld("BetrZtEdit")->text(), QString("840"));
+        QVERIFY(Meldungen.isEmpty());
+    }
+
+    // The period's four fields are four tab stops, forwards and backwards.
+    void zeitraumVierTabs() {
+        const QStringList Folge{"VonDateEdit", "VonTimeEdit", "BisDateEdit", "BisTimeEdit",
+                                "AuftragZtEdit"};
+        QTest::mouseClick(Feld<TDateEdit>("VonDateEdit"), Qt::LeftButton);
+        QStringList Vor{QApplication::focusWidget()->objectName()};
+        for (int I = 1; I < Folge.size(); ++I) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Vor << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(Vor, Folge);
+        QStringList Zurueck{QApplication::focusWidget()->objectName()};
+        for (int I = 1; I < Folge.size(); ++I) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            Zurueck.prepend(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(Zurueck, Folge);
     }
 
     void matheFehler_data() {

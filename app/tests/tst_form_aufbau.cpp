@@ -3,11 +3,13 @@
 #include "platform/DateEdit.h"
 #include "platform/TimeEdit.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyleOptionGroupBox>
 #include <QToolTip>
 
@@ -224,6 +226,39 @@ private slots:
             Fenster->geometry().center() - Fenster->screen()->availableGeometry().center();
         QVERIFY2(qAbs(Abstand.x()) <= 4 && qAbs(Abstand.y()) <= 4,
                  qPrintable(QString("%1, %2").arg(Abstand.x()).arg(Abstand.y())));
+    }
+
+    // On a screen the window fits, its controls sit on the window itself:
+    // nothing scrolls.
+    void passtOhneRollen() {
+        QVERIFY(!Fenster->findChild<QScrollArea*>());
+        for (const char* Box : {"ZeitraumBox", "KennziffernBox", "OEEPanel1"})
+            QCOMPARE(Feld<QWidget>(Box)->parentWidget(), Fenster.get());
+    }
+
+    void zugaenglicheNamen_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Zugaenglich");
+        QTest::newRow("VonDateEdit") << "VonDateEdit"
+                                     << "von: Datum";
+        QTest::newRow("VonTimeEdit") << "VonTimeEdit"
+                                     << "von: Uhrzeit";
+        QTest::newRow("BisDateEdit") << "BisDateEdit"
+                                     << "bis: Datum";
+        QTest::newRow("BisTimeEdit") << "BisTimeEdit"
+                                     << "bis: Uhrzeit";
+    }
+
+    // Screen readers name the period fields; the captions stay "von:" and "bis:".
+    void zugaenglicheNamen() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Zugaenglich);
+        QAccessibleInterface* Schnittstelle =
+            QAccessible::queryAccessibleInterface(Feld<QWidget>(Name));
+        QVERIFY(Schnittstelle);
+        QCOMPARE(Schnittstelle->text(QAccessible::Name), Zugaenglich);
+        QCOMPARE(Feld<QLabel>("Label1")->text(), QString("von:"));
+        QCOMPARE(Feld<QLabel>("Label2")->text(), QString("bis:"));
     }
 
     // The application title is this executable's file name.

@@ -2,7 +2,10 @@
 #include "app/Programm.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
+#include "platform/MessageBox.h"
 
+#include <QApplication>
+#include <QStringList>
 #include <QtTest>
 
 #include <cstddef>
@@ -22,24 +25,37 @@ constexpr const char* ErwarteterFehler = "Ressource nicht gefunden: Versionsinfo
 #endif
 
 // Start-up with a missing or broken version record ends before any window
-// or application object exists, with the error on stderr and exit code 1.
+// exists, with the error on stderr and in the plain message box, and exit
+// code 1.
 class TstFormStart : public QObject {
     Q_OBJECT
 private slots:
     void endetBeimStart() {
         std::ostringstream Fehlerausgabe;
         std::streambuf* Vorher = std::cerr.rdbuf(Fehlerausgabe.rdbuf());
+        QStringList Meldungen;
+        bool AnwendungBeiMeldung = false;
+        SetShowMessageHook([&](const QString& Text) {
+            Meldungen << Text;
+            AnwendungBeiMeldung = qobject_cast<QApplication*>(QCoreApplication::instance());
+        });
         bool Gezeigt = false;
         int Argc = 1;
         char Name[] = "oee-rechner";
         char* Argv[] = {Name, nullptr};
         const int Ergebnis = Programm(Argc, Argv, [&Gezeigt](TForm1&) { Gezeigt = true; });
         std::cerr.rdbuf(Vorher);
+        SetShowMessageHook({});
 
         QCOMPARE(Ergebnis, 1);
         QVERIFY(!Gezeigt);
         const QString Text = QString::fromStdString(Fehlerausgabe.str());
         QVERIFY2(Text.contains(QString::fromUtf8(ErwarteterFehler)), qPrintable(Text));
+        QCOMPARE(Meldungen.size(), 1);
+        QVERIFY2(Meldungen.first().startsWith(QString::fromUtf8(ErwarteterFehler)),
+                 qPrintable(Meldungen.first()));
+        QVERIFY(Text.contains(Meldungen.first()));
+        QVERIFY(AnwendungBeiMeldung);
         QVERIFY(!QCoreApplication::instance());
         QVERIFY(!OEEBerechnung && !VersionInfo && !Form1);
     }

@@ -53,10 +53,8 @@ private slots:
 
     // Typed hours and minutes are the whole value.
     void eingetippt() {
-        QTest::mouseClick(Nachbar, Qt::LeftButton);
-        QTest::keyClick(Nachbar, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(5, 11));
         QVERIFY(Edit->hasFocus());
-        QTest::keyClick(Edit, Qt::Key_Tab, Qt::ShiftModifier);
         QTest::keyClicks(Edit, "0615");
         QCOMPARE(Edit->time(), QTime(6, 15));
     }
@@ -71,13 +69,12 @@ private slots:
         QCOMPARE(Edit->buttonSymbols(), QAbstractSpinBox::NoButtons);
     }
 
-    // Tab moves between hours and minutes, so the tests leave the field
-    // with a click into the neighbouring one (Verlassen).
+    // Verlassen: a click into the neighbouring field.
     void fertig_data() {
         QTest::addColumn<QList<int>>("Tasten");
         QTest::addColumn<int>("Erwartet");
         QTest::newRow("verlassen") << QList<int>{Verlassen} << 1;
-        QTest::newRow("Tab bis hinaus") << QList<int>{Qt::Key_Tab, Qt::Key_Tab} << 1;
+        QTest::newRow("Tab") << QList<int>{Qt::Key_Tab} << 1;
         QTest::newRow("Return") << QList<int>{Qt::Key_Return} << 1;
         QTest::newRow("Return, dann verlassen") << QList<int>{Qt::Key_Return, Verlassen} << 1;
         QTest::newRow("Return, geaendert, verlassen")

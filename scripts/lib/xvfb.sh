@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # A private X server for the scripts that start a program in a real window.
 #
-# xvfb_starten <folder>: starts Xvfb on a display it picks itself, exports
+# xvfb_starten <folder> [screen]: starts Xvfb with the screen (default
+# 1920x1080x24) on a display it picks itself, exports
 # DISPLAY and sets XVFB_PID; the caller kills XVFB_PID when done. Returns
 # non-zero, with the server's log on stderr, if no display comes up in 10 s.
 # -noreset: without it Xvfb resets whenever its last client leaves, and a
@@ -9,7 +10,8 @@
 # is such a client.
 xvfb_starten() {
     local ordner="$1"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$ordner/display" \
+    local bildschirm="${2:-1920x1080x24}"
+    Xvfb -displayfd 3 -screen 0 "$bildschirm" -nolisten tcp -noreset 3>"$ordner/display" \
         2>"$ordner/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 200); do

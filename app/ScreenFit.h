@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Places a window of a fixed designed size on its screen. If the size fits
+// the screen's available area, the window keeps it, cannot be resized and is
+// centred. If not, its content moves into a scroll area, and the window
+// takes as much of the available area as the content needs, lies fully on
+// the screen and can be resized up to the designed size.
+void AufBildschirmPlatzieren(QWidget& Fenster);

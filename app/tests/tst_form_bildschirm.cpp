@@ -1,0 +1,62 @@
+#include "app/tests/FormFixture.h"
+#include "platform/DateEdit.h"
+
+#include <QScreen>
+#include <QScrollArea>
+
+// The window on a screen too small for it (run under a small X server or a
+// high scale factor): it lies on the screen, its content scrolls, and
+// "Berechnen" can be reached and pressed.
+class TstFormBildschirm : public QObject, private TFormFixture {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(Starten()); }
+    void cleanup() { Beenden(); }
+
+    void liegtAufDemBildschirm() {
+        const QRect Verfuegbar = Fenster->screen()->availableGeometry();
+        QVERIFY2(Verfuegbar.width() < 1289 || Verfuegbar.height() < 588,
+                 "der Bildschirm ist groß genug: dieser Test braucht einen kleinen");
+        QVERIFY2(Verfuegbar.contains(Fenster->frameGeometry()),
+                 qPrintable(QStringLiteral("Fenster %1,%2 %3x%4 auf %5x%6")
+                                .arg(Fenster->frameGeometry().x())
+                                .arg(Fenster->frameGeometry().y())
+                                .arg(Fenster->frameGeometry().width())
+                                .arg(Fenster->frameGeometry().height())
+                                .arg(Verfuegbar.width())
+                                .arg(Verfuegbar.height())));
+        auto* Rollbereich = Fenster->findChild<QScrollArea*>();
+        QVERIFY(Rollbereich);
+        QCOMPARE(Rollbereich->widget()->size(), QSize(1289, 588));
+        QCOMPARE(Rollbereich->geometry(), Fenster->rect());
+        QVERIFY(Fenster->minimumSize() != Fenster->maximumSize());
+    }
+
+    // The period is still crossed with four Tabs, and Shift+Tab from its
+    // first field goes round to "Berechnen", which scrolls into view and
+    // calculates on Return.
+    void berechnenErreichbar() {
+        QVERIFY(Eingeben("AuftragZtEdit", "900"));
+        auto* Von = Feld<TDateEdit>("VonDateEdit");
+        QTest::mouseClick(Von, Qt::LeftButton);
+        QVERIFY(Von->hasFocus());
+        for (int I = 0; I < 4; ++I)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Feld("AuftragZtEdit"));
+        QTest::mouseClick(Von, Qt::LeftButton);
+        QTest::keyClick(Von, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(Knopf()->hasFocus());
+
+        const QRect Global(Knopf()->mapToGlobal(QPoint(0, 0)), Knopf()->size());
+        QVERIFY(Fenster->screen()->availableGeometry().contains(Global));
+        auto* Sicht = Fenster->findChild<QScrollArea*>()->viewport();
+        QVERIFY(QRect(Sicht->mapToGlobal(QPoint(0, 0)), Sicht->size()).contains(Global));
+
+        QTest::keyClick(Knopf(), Qt::Key_Return);
+        QCOMPARE(Feld("BetrZtEdit")->text(), QString("840"));
+        QVERIFY(Meldungen.isEmpty());
+    }
+};
+
+OEE_FORM_TEST_MAIN(TstFormBildschirm)
+#include "tst_form_bildschirm.moc"
