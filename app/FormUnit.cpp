@@ -1,5 +1,6 @@
 #include "app/FormUnit.h"
 
+#include "app/FormAktionen.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
@@ -138,6 +139,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
                                         Bildschirm->availableGeometry()));
     EreignisseVerbinden();
     FormCreate();
+    new TFormAktionen(*this);
 }
 
 TForm1::~TForm1() = default;

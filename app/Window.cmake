@@ -4,6 +4,8 @@ include(GNUInstallDirs)
 # but main(), so that the tests run the real start-up and shut-down.
 add_library(oee_app STATIC
     FormUnit.cpp FormUnit.h FormUnit.ui
+    FormAktionen.cpp FormAktionen.h
+    ErgebnisBericht.cpp ErgebnisBericht.h
     Programm.cpp Programm.h)
 target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_vinfo oee_platform)
 oee_configure_target(oee_app)
