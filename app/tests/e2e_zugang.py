@@ -96,6 +96,25 @@ try:
     warten(lambda: balken(app, "Rüsten") == "Rüsten=100 min.", "Balken Rüsten=100 min.")
     print("nach F9: Verfügbarkeit", wert, ring(app, "Verfügbarkeit")[1], "- Balken",
           balken(app, "Rüsten"))
+
+    # Ctrl+Shift+C: another X client reads both formats from the clipboard.
+    xdotool("key", "ctrl+shift+c")
+
+    def auswahl(format_):
+        lauf = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", format_],
+                              capture_output=True, timeout=10, check=False)
+        return lauf.stdout.decode("utf-8", errors="replace") if lauf.returncode == 0 else ""
+
+    text = warten(lambda: auswahl("text/plain;charset=utf-8") or auswahl("UTF8_STRING"),
+                  "Text in der Zwischenablage")
+    zeilen = text.split("\r\n")
+    if zeilen[0] != "OEE-Rechner 6.1.0.7" or "Rüstzeiten\t100\tmin" not in zeilen \
+            or "VF\t68,9 %" not in zeilen:
+        fehler("Text der Zwischenablage: " + repr(text))
+    html = auswahl("text/html")
+    if "<table>" not in html or "<td>68,9 %</td>" not in html:
+        fehler("HTML der Zwischenablage: " + repr(html))
+    print("Zwischenablage:", len(zeilen) - 1, "Zeilen Text, HTML-Tabelle")
     if programm.poll() is not None:
         fehler("das Programm hat sich beendet")
 finally:
