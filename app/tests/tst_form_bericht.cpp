@@ -1,4 +1,3 @@
-#include "app/FormAktionen.h"
 #include "app/tests/FormFixture.h"
 #include "chart/OEEPanelUnit.h"
 #include "platform/DateEdit.h"
