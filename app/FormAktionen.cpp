@@ -15,6 +15,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -31,9 +32,31 @@ QString Dateiversion() {
     return QString::fromStdString(VersionInfo->GetFileVersion());
 }
 
-// Fast zlib level: the chart is mostly flat colour, so the file stays small,
-// and the copy must not keep the user waiting.
+// Fast zlib level: the chart is mostly flat colour, so the file stays small.
 constexpr int PngQualitaet = 80;
+
+// The chart as image and as PNG. Writing the PNG takes longer than drawing
+// the chart, so it is written only when a program asks for it, at paste
+// time, as the platforms' clipboards allow.
+class TDiagrammDaten : public QMimeData {
+public:
+    explicit TDiagrammDaten(QImage Bild) { setImageData(std::move(Bild)); }
+
+    QStringList formats() const override { return QStringList{Png()} + QMimeData::formats(); }
+
+protected:
+    QVariant retrieveData(const QString& Format, QMetaType Typ) const override {
+        if (Format != Png())
+            return QMimeData::retrieveData(Format, Typ);
+        if (FPng.isEmpty())
+            FPng = TFormAktionen::PngDaten(qvariant_cast<QImage>(imageData()));
+        return FPng;
+    }
+
+private:
+    static QString Png() { return QStringLiteral("image/png"); }
+    mutable QByteArray FPng;
+};
 
 } // namespace
 
@@ -92,22 +115,22 @@ QMimeData* TFormAktionen::ErgebnisDaten(const QWidget& Fenster) {
 
 QImage TFormAktionen::DiagrammBild(QWidget& Panel) {
     const qreal Dichte = 2 * Panel.devicePixelRatioF();
-    QImage Bild(Panel.size() * Dichte, QImage::Format_ARGB32_Premultiplied);
+    QImage Bild(Panel.size() * Dichte, QImage::Format_RGB32);
     Bild.setDevicePixelRatio(Dichte);
     Bild.fill(Panel.palette().color(Panel.backgroundRole()));
     Panel.render(&Bild);
     return Bild;
 }
 
-QMimeData* TFormAktionen::DiagrammDaten(QWidget& Panel) {
-    const QImage Bild = DiagrammBild(Panel);
+QByteArray TFormAktionen::PngDaten(const QImage& Bild) {
     QByteArray Png;
     QBuffer Puffer(&Png);
     Puffer.open(QIODevice::WriteOnly);
     if (!Bild.save(&Puffer, "PNG", PngQualitaet))
         throw std::runtime_error("Das Diagramm ließ sich nicht als PNG-Bild speichern.");
-    auto* Daten = new QMimeData;
-    Daten->setData(QStringLiteral("image/png"), Png);
-    Daten->setImageData(Bild);
-    return Daten;
+    return Png;
+}
+
+QMimeData* TFormAktionen::DiagrammDaten(QWidget& Panel) {
+    return new TDiagrammDaten(DiagrammBild(Panel));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 
@@ -24,10 +25,11 @@ public:
 
     // The figures as the window shows them, as text and as an HTML table.
     static QMimeData* ErgebnisDaten(const QWidget& Fenster);
-    // The chart panel drawn at twice the screen's pixel density, as PNG and
-    // as image.
+    // The chart panel drawn at twice the screen's pixel density, as image
+    // and as PNG; the PNG is written when it is first read.
     static QMimeData* DiagrammDaten(QWidget& Panel);
     static QImage DiagrammBild(QWidget& Panel);
+    static QByteArray PngDaten(const QImage& Bild);
 
 private:
     void BerechnenAusloesen();

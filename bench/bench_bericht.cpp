@@ -1,3 +1,4 @@
+#include "app/FormAktionen.h"
 #include "app/FormUnit.h"
 #include "app/Programm.h"
 
@@ -12,7 +13,8 @@
 
 // The two copies as the user starts them in the shown main window: the
 // action of the context menu (the same as Ctrl+Shift+C) up to the data on
-// the clipboard.
+// the clipboard. The chart's PNG is written when a program reads it, at
+// paste time: BM_DiagrammPng measures that on its own.
 
 namespace {
 
@@ -34,7 +36,7 @@ void Kopieren(benchmark::State& State, const QString& Text, const QString& Forma
     for (auto _ : State) {
         A->trigger();
         const QMimeData* Daten = QGuiApplication::clipboard()->mimeData();
-        if (!Daten || Daten->data(Format).isEmpty()) {
+        if (!Daten || !Daten->hasFormat(Format)) {
             State.SkipWithError("nothing reached the clipboard");
             return;
         }
@@ -51,6 +53,23 @@ void BM_DiagrammKopieren(benchmark::State& State) {
     Kopieren(State, QStringLiteral("Diagramm kopieren"), QStringLiteral("image/png"));
 }
 BENCHMARK(BM_DiagrammKopieren)->Unit(benchmark::kMillisecond);
+
+// The two parts of the chart copy on their own: drawing at twice the
+// density (part of the copy), and writing the PNG (when it is pasted).
+void BM_DiagrammZeichnen(benchmark::State& State) {
+    auto* Panel = Fenster->findChild<QWidget*>(QStringLiteral("OEEPanel1"));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(TFormAktionen::DiagrammBild(*Panel));
+}
+BENCHMARK(BM_DiagrammZeichnen)->Unit(benchmark::kMillisecond);
+
+void BM_DiagrammPng(benchmark::State& State) {
+    auto* Panel = Fenster->findChild<QWidget*>(QStringLiteral("OEEPanel1"));
+    const QImage Bild = TFormAktionen::DiagrammBild(*Panel);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(TFormAktionen::PngDaten(Bild));
+}
+BENCHMARK(BM_DiagrammPng)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
