@@ -1,5 +1,6 @@
 #include "app/FormUnit.h"
 
+#include "app/FormAktionen.h"
 #include "app/ScreenFit.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
@@ -134,6 +135,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
     AufBildschirmPlatzieren(*this);
     EreignisseVerbinden();
     FormCreate();
+    new TFormAktionen(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -4,6 +4,8 @@ include(GNUInstallDirs)
 # but main(), so that the tests run the real start-up and shut-down.
 add_library(oee_app STATIC
     FormUnit.cpp FormUnit.h FormUnit.ui
+    ErgebnisBericht.cpp ErgebnisBericht.h
+    FormAktionen.cpp FormAktionen.h
     Programm.cpp Programm.h
     ScreenFit.cpp ScreenFit.h)
 target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_vinfo oee_platform)

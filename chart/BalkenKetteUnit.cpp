@@ -83,6 +83,10 @@ void TBalken::SetValue(double Wert) {
     Aendern(FValue, Wert);
 }
 
+QString TBalken::HintText() const {
+    return FBalkenCaption + QLatin1Char('=') + FormatWhole(FValue) + QStringLiteral(" min.");
+}
+
 void TBalken::Zeichne() {
     TBalkenKette* Kette = FKette.data();
     if (!Kette)
@@ -238,14 +242,30 @@ void TBalkenKette::Paint() {
     C.TextOut(0, (height() - C.TextHeight(FCaption)) / 2, FCaption);
 }
 
+double TBalkenKette::BalkenStart(std::int32_t Index) const {
+    double Start = FMinValue;
+    for (std::int32_t I = 0; I < Index; ++I)
+        Start = Start + FBalkenListe.Items(I)->Value();
+    return Start;
+}
+
+bool TBalkenKette::BalkenSichtbar(std::int32_t Index) const {
+    const TBalken* Balken = FBalkenListe.Items(Index);
+    if (isHidden() || !(FMaxValue > 0) || !(Balken->Value() > 0))
+        return false;
+    if (FKindOf == bk_Linie && Balken->BorderStyle() != bsSingle)
+        return false;
+    const double Start = BalkenStart(Index);
+    return Start < FMaxValue && Start + Balken->Value() > 0;
+}
+
 void TBalkenKette::HintAktualisieren(QObject*) {
     SetHint(QString());
     const QPoint P = PointerPos();
     for (std::int32_t I = 0; I < FBalkenListe.Count(); ++I) {
         const TBalken* Balken = FBalkenListe.Items(I);
         if (Balken->BalkenRect().Contains(P))
-            SetHint(Balken->BalkenCaption() + QLatin1Char('=') + FormatWhole(Balken->Value()) +
-                    QStringLiteral(" min."));
+            SetHint(Balken->HintText());
     }
 }
 

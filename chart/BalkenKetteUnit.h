@@ -60,6 +60,9 @@ public:
     double Value() const { return FValue; }
     void SetValue(double Wert);
 
+    // Caption and value as the chain's hint shows them ("Nutzung=524 min.").
+    QString HintText() const;
+
     // Draws the bar on its chain's canvas in the chain's kind and records
     // BalkenRect. Only the chain's Paint calls it.
     void Zeichne();
@@ -149,6 +152,14 @@ public:
     void AddBalken(double Value, TColor Color, const QString& BalkenCaption);
     void AddBalken(double Value, TColor Color);
     void AddBalken(double Value);
+
+    // Where bar Index begins when the chain is drawn next: MinValue plus
+    // the values of the bars before it.
+    double BalkenStart(std::int32_t Index) const;
+    // Whether drawing the chain leaves a mark of bar Index: the chain is
+    // shown, the bar has a positive length that lies partly between 0 and
+    // MaxValue, and in bk_Linie its lines are drawn.
+    bool BalkenSichtbar(std::int32_t Index) const;
 
     // The OnMouseEnter handler: the hint of the bar under the pointer
     // (empty outside every bar; the last bar containing it wins).

@@ -1,6 +1,8 @@
 #include "chart/OEEPanelUnit.h"
 
+#include "chart/DiagrammZugang.h"
 #include "platform/Application.h"
+#include "platform/NumberTexts.h"
 #include "platform/Property.h"
 #include "platform/Truncate.h"
 
@@ -47,6 +49,7 @@ private:
 } // namespace
 
 TOEEPanel::TOEEPanel(QWidget* AOwner) : QWidget(AOwner) {
+    DiagrammZugangAnmelden();
     if (AOwner)
         setGeometry(0, 0, AOwner->width(), AOwner->height());
     else
@@ -183,8 +186,12 @@ void TOEEPanel::Aktualisieren() {
 
     static const char* const RingNamen[] = {"VF", "LF", "QF", "OEE"};
     for (size_t I = 0; I < FRinge.size(); ++I) {
-        if (!FRinge[I])
+        if (!FRinge[I]) {
             FRinge[I] = new TRing(FRingPanel);
+            // The hint is made when the pointer arrives, not at every refresh.
+            FRinge[I]->SetShowHint(true);
+            FRinge[I]->SetOnMouseEnter([this, I](QObject*) { RingHinweisSetzen(I); });
+        }
         if (FRinge[I]->parentWidget() != FRingPanel)
             FRinge[I]->setParent(FRingPanel);
         FRinge[I]->setObjectName(QString::fromLatin1(RingNamen[I]));
@@ -261,7 +268,19 @@ void TOEEPanel::RingeSetzen() {
         FRinge[I]->SetMaxValue(Werte[I].MaxValue);
         FRinge[I]->SetValue(Werte[I].Value);
         FRinge[I]->SetCaption(QString::fromUtf8(Werte[I].Caption));
+        // A pointer resting on the ring sees the new figure at once.
+        if (FRinge[I]->underMouse())
+            RingHinweisSetzen(I);
     }
+}
+
+void TOEEPanel::RingHinweisSetzen(size_t Nummer) {
+    // World-class references of VF, LF, QF and OEE, in percent.
+    static const double Weltklasse[] = {90.0, 95.0, 99.9, 85.0};
+    TRing* Ring = FRinge.at(Nummer);
+    Ring->SetHint(Ring->Caption() + QStringLiteral(": ") + Ring->MittenText() +
+                  QStringLiteral(" (Weltklasse: ") + FormatPercent(Weltklasse[Nummer]) +
+                  QLatin1Char(')'));
 }
 
 void TOEEPanel::BalkenGeklickt(TBalkenKette* Kette, int32_t BalkenNummer) {

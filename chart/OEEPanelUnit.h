@@ -131,6 +131,8 @@ private:
     void RingeAnordnen();
     void BalkenGeklickt(TBalkenKette* Kette, int32_t BalkenNummer);
     void RingGeklickt(TRing* Ring);
+    // Caption, percentage as drawn and the world-class reference.
+    void RingHinweisSetzen(size_t Nummer);
 
     QWidget* FBalkenPanel = nullptr;
     QWidget* FMittePanel = nullptr;

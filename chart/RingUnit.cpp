@@ -89,6 +89,10 @@ TRingMasse TRing::Masse() const {
     return M;
 }
 
+QString TRing::MittenText() const {
+    return FAutoCaptionCenter ? FormatPercent(Masse().Prozent) : FCaptionCenter;
+}
+
 void TRing::Paint() {
     TCanvas& C = Canvas();
     const TColor Eltern = ParentColor();

@@ -80,6 +80,9 @@ public:
 
     // The measures of the drawing for the current Width and figures.
     TRingMasse Masse() const;
+    // The text in the middle as the next paint draws it: the percentage
+    // ("#0.0 %") with AutoCaptionCenter, else CaptionCenter.
+    QString MittenText() const;
 
 protected:
     void Paint() override;

@@ -6,6 +6,7 @@
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -82,9 +83,8 @@ QPoint TCustomControl::ClientPunkt(const QPointF& Position) const {
                   TruncToCoord(std::floor(Position.y())) - Ursprung.y());
 }
 
-void TCustomControl::Zeichnen() {
+void TCustomControl::Zeichnen(qreal Dpr) {
     const QSize Client = contentsRect().size().expandedTo(QSize(0, 0));
-    const qreal Dpr = devicePixelRatioF();
     const QSize Groesse(BildPixel(Client.width(), Dpr), BildPixel(Client.height(), Dpr));
     if (FBild.size() != Groesse || FBild.devicePixelRatio() != Dpr) {
         FBild = Groesse.isEmpty() ? QImage() : QImage(Groesse, QImage::Format_RGB32);
@@ -100,13 +100,17 @@ void TCustomControl::Zeichnen() {
 }
 
 const QImage& TCustomControl::PaintImage() {
-    Zeichnen();
+    Zeichnen(devicePixelRatioF());
     return FBild;
 }
 
 void TCustomControl::paintEvent(QPaintEvent*) {
+    QPainter Maler(this);
+    // The density of what is painted on: the screen's, or a higher one when
+    // the control is rendered into an image for print or clipboard.
+    const QPaintDevice* Ziel = Maler.paintEngine() ? Maler.paintEngine()->paintDevice() : nullptr;
     try {
-        Zeichnen();
+        Zeichnen(Ziel ? Ziel->devicePixelRatioF() : devicePixelRatioF());
     } catch (const std::exception& Fehler) {
         TApplication::HandleExceptionLater(Fehler);
     } catch (...) {
@@ -115,7 +119,6 @@ void TCustomControl::paintEvent(QPaintEvent*) {
         } catch (...) {
         }
     }
-    QPainter Maler(this);
     const QRect Client = contentsRect();
     const QColor Hintergrund = QColor::fromRgb(ColorToRgb(ParentColor()));
     const QRegion Rand = QRegion(rect()).subtracted(QRegion(Client));

@@ -90,7 +90,8 @@ protected:
     void enterEvent(QEnterEvent* Ereignis) override;
 
 private:
-    void Zeichnen();
+    // Paints at Dpr image pixels per logical pixel.
+    void Zeichnen(qreal Dpr);
     void RaenderSetzen();
     void TooltipSetzen();
     QPoint ClientPunkt(const QPointF& Position) const;

@@ -6,9 +6,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # Debian packages needed to build, test and run the program.
 PAKETE=(
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     libbenchmark-dev
     xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 x11-apps netpbm
+    dbus-x11 at-spi2-core python3-pyatspi xdotool xclip
     appstream desktop-file-utils dpkg-dev file
 )
 

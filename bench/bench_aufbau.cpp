@@ -1,0 +1,61 @@
+#include "app/FormAktionen.h"
+#include "app/FormUnit.h"
+#include "app/Programm.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QtTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The window's share of start-up in CPU time, which a busy machine disturbs
+// less than the launch-to-window time of bench/startup/run: building the main
+// window from its form resource, its first evaluation display included, and
+// showing and painting it once.
+
+namespace {
+
+void BM_FensterAufbauen(benchmark::State& State) {
+    for (auto _ : State) {
+        auto Fenster = std::make_unique<TForm1>();
+        Fenster->show();
+        Fenster->repaint();
+        benchmark::DoNotOptimize(Fenster.get());
+        Fenster.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_FensterAufbauen)->Unit(benchmark::kMillisecond);
+
+// What the keyboard and context-menu commands add to the window's
+// construction: their actions, shortcuts and menus, built and removed again.
+void BM_AktionenEinrichten(benchmark::State& State) {
+    TForm1 Fenster;
+    for (auto _ : State) {
+        auto Aktionen = std::make_unique<TFormAktionen>(Fenster);
+        benchmark::DoNotOptimize(Aktionen.get());
+    }
+}
+BENCHMARK(BM_AktionenEinrichten)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// Inside the real start-up, so that the globals the window reads exist.
+int main(int Argc, char** Argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", OEE_OFFSCREEN); // a desktop-sized screen
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    int Ergebnis = 0;
+    const int Programmende = Programm(Argc, Argv, [&](TForm1&) {
+        benchmark::Initialize(&Argc, Argv);
+        if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+            Ergebnis = 1;
+        else
+            benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    return Ergebnis != 0 ? Ergebnis : Programmende;
+}

@@ -1,0 +1,98 @@
+#include "app/FormAktionen.h"
+#include "app/FormUnit.h"
+#include "app/Programm.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMimeData>
+#include <QtTest>
+
+#include <benchmark/benchmark.h>
+
+// The two copies as the user starts them in the shown main window: the
+// action of the context menu (the same as Ctrl+Shift+C) up to the data on
+// the clipboard. The chart's PNG is written when a program reads it, at
+// paste time: BM_DiagrammPng measures that on its own.
+
+namespace {
+
+TForm1* Fenster = nullptr;
+
+QAction* Aktion(const QString& Text) {
+    for (QAction* A : Fenster->actions())
+        if (A->text() == Text)
+            return A;
+    return nullptr;
+}
+
+void Kopieren(benchmark::State& State, const QString& Text, const QString& Format) {
+    QAction* A = Aktion(Text);
+    if (!A) {
+        State.SkipWithError("the window has no such action");
+        return;
+    }
+    for (auto _ : State) {
+        A->trigger();
+        const QMimeData* Daten = QGuiApplication::clipboard()->mimeData();
+        if (!Daten || !Daten->hasFormat(Format)) {
+            State.SkipWithError("nothing reached the clipboard");
+            return;
+        }
+        QGuiApplication::clipboard()->clear();
+    }
+}
+
+void BM_ErgebnisseKopieren(benchmark::State& State) {
+    Kopieren(State, QStringLiteral("Ergebnisse kopieren"), QStringLiteral("text/html"));
+}
+BENCHMARK(BM_ErgebnisseKopieren)->Unit(benchmark::kMillisecond);
+
+void BM_DiagrammKopieren(benchmark::State& State) {
+    Kopieren(State, QStringLiteral("Diagramm kopieren"), QStringLiteral("image/png"));
+}
+BENCHMARK(BM_DiagrammKopieren)->Unit(benchmark::kMillisecond);
+
+// The two parts of the chart copy on their own: drawing at twice the
+// density (part of the copy), and writing the PNG (when it is pasted).
+void BM_DiagrammZeichnen(benchmark::State& State) {
+    auto* Panel = Fenster->findChild<QWidget*>(QStringLiteral("OEEPanel1"));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(TFormAktionen::DiagrammBild(*Panel));
+}
+BENCHMARK(BM_DiagrammZeichnen)->Unit(benchmark::kMillisecond);
+
+void BM_DiagrammPng(benchmark::State& State) {
+    auto* Panel = Fenster->findChild<QWidget*>(QStringLiteral("OEEPanel1"));
+    const QImage Bild = TFormAktionen::DiagrammBild(*Panel);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(TFormAktionen::PngDaten(Bild));
+}
+BENCHMARK(BM_DiagrammPng)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int Argc, char** Argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", OEE_OFFSCREEN); // a desktop-sized screen
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    int Ergebnis = 0;
+    const int Programmende = Programm(Argc, Argv, [&](TForm1& Gezeigt) {
+        Gezeigt.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Gezeigt)) {
+            Ergebnis = 1;
+        } else {
+            Fenster = &Gezeigt;
+            benchmark::Initialize(&Argc, Argv);
+            if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+                Ergebnis = 1;
+            else
+                benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            Fenster = nullptr;
+        }
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    return Ergebnis != 0 ? Ergebnis : Programmende;
+}
