@@ -24,10 +24,19 @@ OPTIONEN=(
     -DFEATURE_accessibility=ON -DFEATURE_style_windowsvista=ON
 )
 
+# Fixes to the source, applied after unpacking and part of the cache key.
+# Qt 6.4.2's windows plugin takes the desktop-GL path whenever dynamic GL is
+# on, which it stays with OpenGL off; the file then fails to compile.
+KORREKTUREN=(
+    "src/plugins/platforms/windows/qwindowswindow.cpp"
+    's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/'
+)
+
 pakete_da() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null; }
 QTVERSION="$(pakete_da qt6-base-dev)"
 [[ -n "$QTVERSION" ]] || { echo "qt6-base-dev fehlt (Host-Qt)" >&2; exit 1; }
-SCHLUESSEL="$(printf '%s\n' "$QTVERSION" "${OPTIONEN[@]}" | cat - "$TOOLCHAIN" | sha256sum | cut -c1-12)"
+SCHLUESSEL="$(printf '%s\n' "$QTVERSION" "${OPTIONEN[@]}" "${KORREKTUREN[@]}" | cat - "$TOOLCHAIN" |
+    sha256sum | cut -c1-12)"
 PREFIX="$CACHE/qt-${QTVERSION%%+*}-mingw-static-$SCHLUESSEL"
 
 if [[ -f "$PREFIX/.fertig" ]]; then
@@ -57,6 +66,15 @@ QUELLEN
     apt-get source --download-only "qt6-base=$QTVERSION" >/dev/null 2>&1 ||
         { apt-get update >/dev/null && apt-get source --download-only "qt6-base=$QTVERSION"; }
     dpkg-source -x ./*.dsc quelle >/dev/null
+    for ((i = 0; i < ${#KORREKTUREN[@]}; i += 2)); do
+        datei="quelle/${KORREKTUREN[i]}"
+        vorher="$(md5sum <"$datei")"
+        sed -i "${KORREKTUREN[i + 1]}" "$datei"
+        [[ "$(md5sum <"$datei")" != "$vorher" ]] || {
+            echo "Korrektur greift nicht: ${KORREKTUREN[i]}" >&2
+            exit 1
+        }
+    done
 ) >&2
 echo "Baue Qt $QTVERSION für Windows nach $PREFIX (einmal je Maschine)" >&2
 start=$(date +%s)
