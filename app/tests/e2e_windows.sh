@@ -22,6 +22,7 @@ mkdir -p "$BILDER"
 
 aufraeumen() {
     [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
+    [[ "${WINEPREFIX:-}" == "$ARBEIT"/* ]] && wineserver -k 2>/dev/null || true
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$ARBEIT"
 }
@@ -47,7 +48,10 @@ foto() { # <file.ppm>
 
 xvfb_starten "$ARBEIT" || fehler "kein X-Server"
 unset QT_QPA_PLATFORM
-wine_vorbereiten "${WINEPREFIX:?WINEPREFIX fehlt}"
+# A prefix of its own, whose first program starts on this display: Wine's
+# desktop process belongs to the prefix and keeps the display it began with.
+cp -a "${WINEPREFIX:?WINEPREFIX fehlt}" "$ARBEIT/prefix"
+wine_vorbereiten "$ARBEIT/prefix"
 
 wine "$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
@@ -63,6 +67,9 @@ for _ in $(seq 1 600); do
 done
 [[ -n "$INFO" ]] || fehler "kein Fenster mit dem Titel \"$TITEL\"; Fenster: $(xwininfo -root -tree | grep '"')"
 echo "Fenster gefunden: $TITEL"
+# Wine hands the window class's icon (the .exe's IDI_ICON1) to the desktop.
+FENSTER_ID="$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$INFO")"
+xprop -id "$FENSTER_ID" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fehler "kein Programmsymbol am Fenster"
 X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$INFO")"
 Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$INFO")"
 

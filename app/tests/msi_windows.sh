@@ -18,14 +18,21 @@ XVFB_PID=""
 PROGRAMM_PID=""
 aufraeumen() {
     [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
-    wine msiexec /x "$(wine_pfad "$MSI")" /qn >/dev/null 2>&1 || true
+    if [[ "${WINEPREFIX:-}" == "$ARBEIT"/* ]]; then
+        wine msiexec /x "$(wine_pfad "$MSI")" /qn >/dev/null 2>&1 || true
+        wineserver -k 2>/dev/null || true
+    fi
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
-# A prefix of its own, so that the install cannot meet the other tests.
+# The display first: Wine's desktop process keeps the display that the
+# prefix's first program began with. And a prefix of its own, so that the
+# install cannot meet the other tests.
+xvfb_starten "$ARBEIT" || fehler "kein X-Server"
+unset QT_QPA_PLATFORM
 cp -a "${WINEPREFIX:?WINEPREFIX fehlt}" "$ARBEIT/prefix"
 wine_vorbereiten "$ARBEIT/prefix"
 ZIEL="$WINEPREFIX/drive_c/Program Files/OEE-Rechner/oee-rechner.exe"
@@ -43,8 +50,6 @@ grep -Eq 'Publisher +REG_SZ +OEE-Rechner-Projekt$' <<<"$EINTRAG" || fehler "kein
 echo "installiert: Programm, Verknüpfung, Eintrag 6.1.0.7"
 
 # The installed program comes up with its caption.
-xvfb_starten "$ARBEIT" || fehler "kein X-Server"
-unset QT_QPA_PLATFORM
 wine "$ZIEL" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
 for _ in $(seq 1 600); do

@@ -368,14 +368,18 @@ private slots:
     void boldIsWider() {
         QImage B = Bild(10, 10);
         TCanvas C(B);
+        // A family with a real bold face on every test machine (one without
+        // is only emboldened and keeps its advances), and letters too: it
+        // gives bold digits the same advances, as Arial does.
+        C.SetFont(QFont(QStringLiteral("Liberation Sans")));
         C.SetFontHeight(30);
-        const int Normal = C.TextWidth("60,3 %");
+        const int Normal = C.TextWidth("Qualität 60,3 %");
         C.SetFontStyle(fsBold);
         QVERIFY(C.Font().bold());
-        QVERIFY(C.TextWidth("60,3 %") > Normal);
+        QVERIFY(C.TextWidth("Qualität 60,3 %") > Normal);
         C.SetFontStyle(0);
         QVERIFY(!C.Font().bold());
-        QCOMPARE(C.TextWidth("60,3 %"), Normal);
+        QCOMPARE(C.TextWidth("Qualität 60,3 %"), Normal);
     }
 
     // At ratio 2 every logical pixel is a 2 x 2 block of the image.

@@ -9,6 +9,17 @@ set -uo pipefail
 source "$(dirname "$0")/wine.sh"
 : "${WINEPREFIX:?WINEPREFIX fehlt: zuerst wine_vorbereiten}"
 
+# Headless, Qt for Windows takes its fonts from one folder instead of
+# Windows' own font list: the Liberation fonts that the Linux tests use too.
+: "${QT_QPA_FONTDIR:=$(wine_pfad /usr/share/fonts/truetype/liberation2)}"
+export QT_QPA_FONTDIR
+
+# Wine keeps the host's QT_* variables away from Windows programs (they are
+# meant for the host's Qt) and passes each WINEQT_* on as QT_* instead.
+for name in $(compgen -e); do
+    [[ "$name" == QT_* ]] && export "WINE$name=${!name}"
+done
+
 programm="$1"
 shift
 log="$(mktemp --suffix=.txt)"

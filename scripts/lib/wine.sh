@@ -15,7 +15,8 @@ deutsches_locale_sicherstellen() {
 }
 
 wine_vorbereiten() {
-    export WINEPREFIX="$1"
+    export WINEPREFIX
+    WINEPREFIX="$(realpath -m "$1")"
     export WINEARCH=win64
     export WINEDEBUG=-all
     # No Mono or Gecko download prompts (there is no network), and no menu
@@ -25,6 +26,13 @@ wine_vorbereiten() {
     if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
         mkdir -p "$WINEPREFIX"
         wine wineboot --init >/dev/null 2>&1
+        # Temporary files on drive Z: like the checkout, so that a test that
+        # moves into a temporary folder still finds the paths it was given
+        # without a drive letter (which Qt's platform options cannot hold).
+        local temp
+        temp="$(wine_pfad "${TMPDIR:-/tmp}")"
+        wine reg add 'HKCU\Environment' /v TEMP /d "$temp" /f >/dev/null 2>&1
+        wine reg add 'HKCU\Environment' /v TMP /d "$temp" /f >/dev/null 2>&1
         wineserver -w
     fi
 }
