@@ -1,7 +1,7 @@
 #include "app/FormUnit.h"
 
 #include "app/FormAktionen.h"
-#include "app/ScreenFit.h"
+#include "app/AufBildschirmPlatzieren.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"

@@ -7,7 +7,7 @@ add_library(oee_app STATIC
     ErgebnisBericht.cpp ErgebnisBericht.h
     FormAktionen.cpp FormAktionen.h
     Programm.cpp Programm.h
-    ScreenFit.cpp ScreenFit.h)
+    AufBildschirmPlatzieren.cpp AufBildschirmPlatzieren.h)
 target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_vinfo oee_platform)
 oee_configure_target(oee_app)
 

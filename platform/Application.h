@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DisplayGuard.h"
+#include "platform/AnzeigeWaechter.h"
 
 #include <QApplication>
 

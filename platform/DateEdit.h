@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/EditingDone.h"
-#include "platform/SectionInput.h"
+#include "platform/AbschnittEingabe.h"
 
 #include <QDateEdit>
 

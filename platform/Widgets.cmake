@@ -6,5 +6,5 @@ target_sources(oee_platform PRIVATE
     DateTimeEdits.cpp DateTimeEdits.h
     DateEdit.cpp DateEdit.h
     TimeEdit.cpp TimeEdit.h
-    SectionInput.cpp SectionInput.h
+    AbschnittEingabe.cpp AbschnittEingabe.h
     Hints.cpp Hints.h)

@@ -1,4 +1,4 @@
-#include "platform/DisplayGuard.h"
+#include "platform/AnzeigeWaechter.h"
 
 #include <QByteArray>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/ScreenFit.h"
+#include "app/AufBildschirmPlatzieren.h"
 
 #include <QRect>
 #include <QScreen>

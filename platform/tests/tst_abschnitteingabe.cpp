@@ -10,7 +10,7 @@
 
 // Keys and clicks on the period's date and time fields as a user gives
 // them: typing after a click, separator keys, and Tab between the fields.
-class TstSectionInput : public QObject {
+class TstAbschnittEingabe : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -107,7 +107,7 @@ private:
 int main(int argc, char** argv) {
     QApplication Anwendung(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TstSectionInput Test;
+    TstAbschnittEingabe Test;
     return QTest::qExec(&Test, argc, argv);
 }
-#include "tst_sectioninput.moc"
+#include "tst_abschnitteingabe.moc"

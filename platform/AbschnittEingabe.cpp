@@ -1,4 +1,4 @@
-#include "platform/SectionInput.h"
+#include "platform/AbschnittEingabe.h"
 
 #include <QDateTimeEdit>
 #include <QKeyEvent>
