@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Builds a static Qt for 64-bit Windows from Debian's qt6-base source with
 # mingw-w64, once per machine: the result lives in a cache folder outside the
-# checkout, keyed by the source version and the configure options, and is
-# reused by every later run. Prints the installed prefix on the last line.
+# checkout, keyed by the source version, the cross compiler and every build
+# option, and is reused by every later run. Prints the installed prefix on the
+# last line.
+#
+# Runs that start at once take turns on a lock: the second waits and then
+# finds the first one's prefix. A prefix appears only complete (it is
+# installed aside and renamed into place), so an interrupted run never leaves
+# one that looks finished.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 CACHE="${OEE_CACHE:-/var/cache/oee-rechner}"
 TOOLCHAIN="$ROOT/cmake/mingw-w64-x86_64.cmake"
+# shellcheck source=apt-quellen.sh
+source "$ROOT/scripts/lib/apt-quellen.sh"
 
 # Only what the program and its tests use. Debian's source has dropped
 # src/3rdparty/wintab (tablet events); direct2d off also needs directwrite3
@@ -22,6 +30,7 @@ OPTIONEN=(
     -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_accessibility=ON -DFEATURE_style_windowsvista=ON
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 
 # Fixes to the source, applied after unpacking and part of the cache key.
@@ -32,19 +41,32 @@ KORREKTUREN=(
     's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/'
 )
 
-pakete_da() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null; }
-QTVERSION="$(pakete_da qt6-base-dev)"
+paketversion() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null; }
+QTVERSION="$(paketversion qt6-base-dev)"
 [[ -n "$QTVERSION" ]] || { echo "qt6-base-dev fehlt (Host-Qt)" >&2; exit 1; }
-SCHLUESSEL="$(printf '%s\n' "$QTVERSION" "${OPTIONEN[@]}" "${KORREKTUREN[@]}" | cat - "$TOOLCHAIN" |
-    sha256sum | cut -c1-12)"
+COMPILER="$(x86_64-w64-mingw32-g++-posix --version | head -n1)"
+SCHLUESSEL="$(printf '%s\n' "$QTVERSION" "$COMPILER" "${OPTIONEN[@]}" "${KORREKTUREN[@]}" |
+    cat - "$TOOLCHAIN" | sha256sum | cut -c1-12)"
 PREFIX="$CACHE/qt-${QTVERSION%%+*}-mingw-static-$SCHLUESSEL"
 
-if [[ -f "$PREFIX/.fertig" ]]; then
+fertig() { [[ -f "$PREFIX/.fertig" ]]; }
+
+if fertig; then
     echo "$PREFIX"
     exit 0
 fi
 
 mkdir -p "$CACHE"
+exec 9>"$CACHE/.sperre"
+if ! flock -n 9; then
+    echo "Ein anderer Lauf baut Qt für Windows; warte auf ihn …" >&2
+    flock 9
+fi
+if fertig; then
+    echo "$PREFIX"
+    exit 0
+fi
+
 ARBEIT="$CACHE/arbeit-$SCHLUESSEL"
 rm -rf "$ARBEIT" "$PREFIX"
 mkdir -p "$ARBEIT"
@@ -52,17 +74,7 @@ mkdir -p "$ARBEIT"
     cd "$ARBEIT"
     # The same source version as the host tools, so that moc, uic and rcc
     # match the libraries they generate code for.
-    if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
-        ! grep -qs '^deb-src' /etc/apt/sources.list; then
-        cat >/etc/apt/sources.list.d/oee-rechner-src.sources <<'QUELLEN'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-QUELLEN
-        apt-get update >/dev/null
-    fi
+    quellen_eintragen
     apt-get source --download-only "qt6-base=$QTVERSION" >/dev/null 2>&1 ||
         { apt-get update >/dev/null && apt-get source --download-only "qt6-base=$QTVERSION"; }
     dpkg-source -x ./*.dsc quelle >/dev/null
@@ -76,19 +88,52 @@ QUELLEN
         }
     done
 ) >&2
+
+# Ninja writes "[step/total]" per step into its log; one line a minute tells a
+# first run, which takes most of an hour on two cores, from a hang.
+fortschritt_melden() { # <log>
+    while sleep 60; do
+        local zeile
+        zeile="$(grep -o '^\[[0-9]*/[0-9]*\]' "$1" 2>/dev/null | tail -n1)"
+        echo "Qt für Windows: Schritt ${zeile:-[0/?]} ($(($(date +%s) - start)) s)" >&2
+    done
+}
+
 echo "Baue Qt $QTVERSION für Windows nach $PREFIX (einmal je Maschine)" >&2
 start=$(date +%s)
 cmake -G Ninja -S "$ARBEIT/quelle" -B "$ARBEIT/bau" \
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     "${OPTIONEN[@]}" >"$ARBEIT/configure.log" 2>&1 ||
     { tail -40 "$ARBEIT/configure.log" >&2; exit 1; }
+: >"$ARBEIT/build.log"
+fortschritt_melden "$ARBEIT/build.log" &
+melder=$!
+trap 'kill "$melder" 2>/dev/null || true' EXIT
 nice ninja -C "$ARBEIT/bau" -j "$(nproc)" >"$ARBEIT/build.log" 2>&1 ||
     { tail -40 "$ARBEIT/build.log" >&2; exit 1; }
-ninja -C "$ARBEIT/bau" install >"$ARBEIT/install.log" 2>&1 ||
+kill "$melder" 2>/dev/null || true
+# Installed aside (the prefix written into Qt's files stays the final one),
+# then renamed into place whole.
+DESTDIR="$ARBEIT/ziel" ninja -C "$ARBEIT/bau" install >"$ARBEIT/install.log" 2>&1 ||
     { tail -40 "$ARBEIT/install.log" >&2; exit 1; }
+# The licence texts that travel with a program linking this Qt: Qt's own, and
+# the notices of the third-party code compiled into it (the folders below
+# src/3rdparty that the build compiled, with their attribution files).
+lizenzen="$ARBEIT/ziel$PREFIX/lizenzen"
+mkdir -p "$lizenzen"
+find "$ARBEIT/quelle" -maxdepth 1 \( -name 'LICENSE*' -o -name LICENSES \) -exec cp -r -t "$lizenzen" {} +
+cp "$ARBEIT/quelle/debian/copyright" "$lizenzen/debian-copyright"
+ninja -C "$ARBEIT/bau" -t commands | grep -o 'src/3rdparty/[^/ ]*' | sort -u >"$lizenzen/3rdparty-gebaut.txt"
+(
+    cd "$ARBEIT/quelle"
+    find src -path '*3rdparty*' \( -name 'qt_attribution.json' -o -iname 'LICENSE*' \
+        -o -iname 'COPYING*' -o -iname '*COPYRIGHT*' -o -iname 'NOTICE*' \) -type f -print0 |
+        xargs -0 -r cp --parents -t "$lizenzen"
+)
+echo "${QTVERSION}" >"$lizenzen/qt-version.txt"
+date +%s >"$ARBEIT/ziel$PREFIX/.fertig"
+echo $(($(date +%s) - start)) >"$ARBEIT/ziel$PREFIX/.bauzeit"
+mv "$ARBEIT/ziel$PREFIX" "$PREFIX"
 echo "Qt für Windows gebaut in $(($(date +%s) - start)) s" >&2
-date +%s >"$PREFIX/.fertig"
-echo $(($(date +%s) - start)) >"$PREFIX/.bauzeit"
 rm -rf "$ARBEIT"
 echo "$PREFIX"
