@@ -5,6 +5,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 TDateEdit::TDateEdit(QWidget* Parent) : QDateEdit(Parent) {
     setDisplayFormat(DatumsFormat(locale()));
@@ -52,8 +55,10 @@ void TDateEdit::focusInEvent(QFocusEvent* Ereignis) {
 
 void TDateEdit::focusOutEvent(QFocusEvent* Ereignis) {
     const bool Verlassen = !TEditingDone::Voruebergehend(Ereignis->reason());
-    if (Verlassen)
+    if (Verlassen) {
+        Abschnitte.Beenden();
         LeerIstHeute();
+    }
     QDateEdit::focusOutEvent(Ereignis);
     if (Verlassen)
         setCalendarPopup(false);
@@ -65,8 +70,48 @@ bool TDateEdit::focusNextPrevChild(bool Vorwaerts) {
     return QWidget::focusNextPrevChild(Vorwaerts);
 }
 
+QValidator::State TDateEdit::validate(QString& Text, int& Position) const {
+    if (Abschnitte.ZeigtGetipptes(Text))
+        return QValidator::Intermediate;
+    const QValidator::State Zustand = QDateEdit::validate(Text, Position);
+    if (Zustand == QValidator::Acceptable)
+        return Zustand;
+    // A pasted date in another spelling becomes the field's own.
+    if (const auto Wert = Abschnitte.Lesen(Text)) {
+        Text = locale().toString(Wert->date(), displayFormat());
+        Position = int(Text.size());
+        return QValidator::Acceptable;
+    }
+    return Zustand;
+}
+
+void TDateEdit::KalenderOeffnen() {
+    Abschnitte.Beenden();
+    KalenderEinrichten();
+    // Qt opens its calendar only from a press on the drop-down button.
+    QStyleOptionComboBox Option;
+    Option.initFrom(this);
+    Option.editable = true;
+    Option.subControls = QStyle::SC_All;
+    const QPoint Knopf =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, this)
+            .center();
+    QMouseEvent Druck(QEvent::MouseButtonPress, Knopf, mapToGlobal(Knopf), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&Druck);
+}
+
 void TDateEdit::keyPressEvent(QKeyEvent* Ereignis) {
-    if (Abschnitte.Trennzeichen(*Ereignis))
+    const bool Kalender =
+        (Ereignis->key() == Qt::Key_F4 && Ereignis->modifiers() == Qt::NoModifier) ||
+        (Ereignis->key() == Qt::Key_Down && (Ereignis->modifiers() & Qt::AltModifier));
+    if (Kalender) {
+        KalenderOeffnen();
+        Ereignis->accept();
+        return;
+    }
+    if (Abschnitte.Taste(*Ereignis))
         return;
     const bool Bestaetigt = Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter;
     if (Bestaetigt)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/EditingDone.h"
 #include "platform/AbschnittEingabe.h"
+#include "platform/EditingDone.h"
 
 #include <QDateEdit>
 
@@ -10,8 +10,10 @@ class QLocale;
 // The period's date field: a drop-down calendar with headings, day names and
 // ISO week numbers, weeks starting on Monday, and the date format of the
 // user's locale. The drop-down button shows only while the field has the
-// focus. A text that is empty or no complete date when the user finishes the
-// field stands for today.
+// focus; F4 and Alt+Down open the calendar as on Windows. Typed and pasted
+// dates are read as people write them (TAbschnittEingabe); a date that does
+// not exist is refused with an explanation at the field, and a field left
+// empty stands for today.
 class TDateEdit : public QDateEdit {
     Q_OBJECT
 
@@ -21,6 +23,11 @@ public:
     // The locale's short date format with the year in four digits: Qt reads
     // a two-digit year into a fixed century.
     static QString DatumsFormat(const QLocale& Locale);
+
+    // Opens the drop-down calendar, as a click on the drop-down button does.
+    void KalenderOeffnen();
+
+    QValidator::State validate(QString& Text, int& Position) const override;
 
 signals:
     // The user has finished with the field: left it or confirmed it with
@@ -40,6 +47,7 @@ private:
     void KalenderEinrichten();
 
     TEditingDone Bearbeitung;
-    TAbschnittEingabe Abschnitte{*this, *lineEdit()};
+    TAbschnittEingabe Abschnitte{*this, *lineEdit(),
+                                 QStringLiteral("Bitte ein gültiges Datum eingeben.")};
     bool FKalenderEingerichtet = false;
 };

@@ -22,6 +22,8 @@ void TTimeEdit::focusInEvent(QFocusEvent* Ereignis) {
 }
 
 void TTimeEdit::focusOutEvent(QFocusEvent* Ereignis) {
+    if (!TEditingDone::Voruebergehend(Ereignis->reason()))
+        Abschnitte.Beenden();
     QTimeEdit::focusOutEvent(Ereignis);
     if (!TEditingDone::Voruebergehend(Ereignis->reason()))
         setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -33,8 +35,23 @@ bool TTimeEdit::focusNextPrevChild(bool Vorwaerts) {
     return QWidget::focusNextPrevChild(Vorwaerts);
 }
 
+QValidator::State TTimeEdit::validate(QString& Text, int& Position) const {
+    if (Abschnitte.ZeigtGetipptes(Text))
+        return QValidator::Intermediate;
+    const QValidator::State Zustand = QTimeEdit::validate(Text, Position);
+    if (Zustand == QValidator::Acceptable)
+        return Zustand;
+    // A pasted time in another spelling becomes the field's own.
+    if (const auto Wert = Abschnitte.Lesen(Text)) {
+        Text = locale().toString(Wert->time(), displayFormat());
+        Position = int(Text.size());
+        return QValidator::Acceptable;
+    }
+    return Zustand;
+}
+
 void TTimeEdit::keyPressEvent(QKeyEvent* Ereignis) {
-    if (Abschnitte.Trennzeichen(*Ereignis))
+    if (Abschnitte.Taste(*Ereignis))
         return;
     QTimeEdit::keyPressEvent(Ereignis);
     if (Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter) {

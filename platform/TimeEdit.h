@@ -1,19 +1,23 @@
 #pragma once
 
-#include "platform/EditingDone.h"
 #include "platform/AbschnittEingabe.h"
+#include "platform/EditingDone.h"
 
 #include <QTimeEdit>
 
 // The period's time field: hours and minutes, and it holds no more than it
 // shows: seconds and milliseconds of a time set from code are dropped, so
 // the period read back from the fields is the one the user sees. Its step
-// buttons show only while it has the focus.
+// buttons show only while it has the focus. Typed and pasted times are read
+// as people write them ("6:30", "06:30", "0630"); a time that does not exist
+// is refused with an explanation at the field.
 class TTimeEdit : public QTimeEdit {
     Q_OBJECT
 
 public:
     explicit TTimeEdit(QWidget* Parent = nullptr);
+
+    QValidator::State validate(QString& Text, int& Position) const override;
 
 signals:
     // The user has finished with the field: left it or confirmed it with
@@ -29,5 +33,6 @@ protected:
 
 private:
     TEditingDone Bearbeitung;
-    TAbschnittEingabe Abschnitte{*this, *lineEdit()};
+    TAbschnittEingabe Abschnitte{*this, *lineEdit(),
+                                 QStringLiteral("Bitte eine gültige Uhrzeit eingeben.")};
 };

@@ -7,4 +7,5 @@ target_sources(oee_platform PRIVATE
     DateEdit.cpp DateEdit.h
     TimeEdit.cpp TimeEdit.h
     AbschnittEingabe.cpp AbschnittEingabe.h
+    EingabeHinweis.cpp EingabeHinweis.h
     Hints.cpp Hints.h)

@@ -1,4 +1,5 @@
 #include "platform/DateEdit.h"
+#include "platform/EingabeHinweis.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -94,28 +95,50 @@ private slots:
         QCOMPARE(Fertig.at(0).at(0).value<TDateEdit*>(), Edit);
     }
 
-    // A text that is no complete date stands for today. (Qt's date field
-    // puts its last date back at once when its text is cleared, so an empty
-    // text cannot last.)
-    void unvollstaendigIstHeute_data() {
+    // A text that is no complete date is refused: the last date comes back,
+    // the field says why, and it is finished all the same.
+    void unvollstaendigWirdAbgelehnt_data() {
         QTest::addColumn<bool>("MitReturn");
         QTest::newRow("Return") << true;
         QTest::newRow("Tab") << false;
     }
 
-    void unvollstaendigIstHeute() {
+    void unvollstaendigWirdAbgelehnt() {
         QFETCH(bool, MitReturn);
         QSignalSpy Fertig(Edit, &TDateEdit::EditingDone);
         QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(5, 11));
         QTest::keyClick(Edit, Qt::Key_End);
         QTest::keyClick(Edit, Qt::Key_Backspace);
         QCOMPARE(Edit->text(), QString("01.01.202"));
-        const QDate Vorher = QDate::currentDate();
         QTest::keyClick(Edit, MitReturn ? Qt::Key_Return : Qt::Key_Tab);
-        const QDate Nachher = QDate::currentDate();
-        QVERIFY(Edit->date() == Vorher || Edit->date() == Nachher);
-        QCOMPARE(Edit->text(), Edit->date().toString("dd.MM.yyyy"));
+        QCOMPARE(Edit->date(), QDate(2020, 1, 1));
+        QCOMPARE(Edit->text(), QString("01.01.2020"));
+        const TEingabeHinweis* Hinweis = TEingabeHinweis::Sichtbarer(*Fenster);
+        QVERIFY(Hinweis);
+        QCOMPARE(Hinweis->text(), QString("Bitte ein gültiges Datum eingeben."));
         QCOMPARE(Fertig.size(), 1);
+    }
+
+    void kalenderPerTaste_data() {
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<int>("Modifikatoren");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Pfeil ab") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+
+    // The Windows keys for a drop-down open the calendar and leave the date.
+    void kalenderPerTaste() {
+        QFETCH(int, Taste);
+        QFETCH(int, Modifikatoren);
+        QTest::mouseClick(Nachbar, Qt::LeftButton);
+        QTest::keyClick(Nachbar, Qt::Key_Tab);
+        QVERIFY(Edit->hasFocus());
+        QTest::keyClick(Edit, Qt::Key(Taste), Qt::KeyboardModifiers(Modifikatoren));
+        QCalendarWidget* Kalender = Edit->calendarWidget();
+        QVERIFY(Kalender);
+        QTRY_VERIFY(Kalender->isVisible());
+        QCOMPARE(Edit->date(), QDate(2020, 1, 1));
+        QCOMPARE(Kalender->selectedDate(), QDate(2020, 1, 1));
     }
 
     void leerenHaeltDasDatum() {

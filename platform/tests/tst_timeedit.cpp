@@ -51,11 +51,12 @@ private slots:
         QCOMPARE(Fertig.size(), 0);
     }
 
-    // Typed hours and minutes are the whole value.
+    // Typed hours and minutes are the whole value once the field is finished.
     void eingetippt() {
         QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(5, 11));
         QVERIFY(Edit->hasFocus());
         QTest::keyClicks(Edit, "0615");
+        QTest::keyClick(Edit, Qt::Key_Return);
         QCOMPARE(Edit->time(), QTime(6, 15));
     }
 
