@@ -1,13 +1,14 @@
 #include "app/FormUnit.h"
 
-#include "app/FormAktionen.h"
 #include "app/AufBildschirmPlatzieren.h"
+#include "app/FormAktionen.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
 #include "platform/Application.h"
 #include "platform/DateEdit.h"
 #include "platform/DateTimeEdits.h"
+#include "platform/EingabeHinweis.h"
 #include "platform/Hints.h"
 #include "platform/LabeledEdit.h"
 #include "platform/MessageBox.h"
@@ -192,13 +193,16 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::EingabeAbgeschlossen(TLabeledEdit* Sender) {
+    // Times, quantities and rates are never negative.
     std::int32_t Wert = 0;
-    if (TryStrToInt(Sender->text(), Wert)) {
+    if (TryStrToInt(Sender->text(), Wert) && Wert >= 0) {
         EingabenUebernehmen();
         // Accepted and stored: a later refused entry comes back to this text.
         AlterText = Sender->text();
     } else {
         Sender->setText(AlterText);
+        TEingabeHinweis::Zeigen(
+            *Sender, QStringLiteral("Bitte eine ganze Zahl von 0 bis 2147483647 eingeben."));
     }
 }
 

@@ -89,7 +89,7 @@ std::string TOEE::FehlerText(int32_t Code) {
         return "Fehler: Der Verlust durch Rüsten und Störungen ist größer als die gesamte "
                "Betriebszeit.";
     case 5:
-        return "Fehler: ";
+        return "Fehler: Die Produktionszeit ist nicht größer als null.";
     case 6:
         return "Fehler: Der Ausschuss nach dem Sensor ist nicht kleiner als die gezählte Menge.";
     case 7:

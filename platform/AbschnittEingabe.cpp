@@ -243,6 +243,8 @@ void TAbschnittEingabe::Beenden() {
         Feld.setDateTime(*Neu);
     else
         Ablehnen();
+    // Keys after the typing (the arrows, say) go on in the section reached.
+    Feld.setSelectedSection(Feld.sectionAt(Aktuell));
 }
 
 void TAbschnittEingabe::Ablehnen() {

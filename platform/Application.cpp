@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/MessageBox.h"
+#include "platform/QtTexte.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -8,6 +9,7 @@
 TApplication::TApplication(int& Argc, char** Argv)
     : TAnzeigeWaechter(Argc > 0 ? Argv[0] : nullptr), QApplication(Argc, Argv) {
     Aufheben();
+    QtTexteAufDeutsch();
 }
 
 QString TApplication::Title() {

@@ -59,3 +59,11 @@ if(NOT WIN32)
         set_tests_properties(e2e_bildschirm_${prozent} PROPERTIES TIMEOUT 180)
     endforeach()
 endif()
+
+# Typing as people type, with real keys on a private X server.
+if(NOT WIN32)
+    add_test(NAME e2e_tippen
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_tippen.sh $<TARGET_FILE:oee-rechner>
+                     ${PROJECT_VERSION})
+    set_tests_properties(e2e_tippen PROPERTIES TIMEOUT 180)
+endif()

@@ -2,6 +2,7 @@
 #include "chart/OEEPanelUnit.h"
 #include "platform/DateEdit.h"
 #include "platform/DateTimeEdits.h"
+#include "platform/EingabeHinweis.h"
 #include "platform/TimeEdit.h"
 
 #include <QSignalSpy>
@@ -168,10 +169,17 @@ private slots:
                                          << "xyz";
         QTest::newRow("leer Liefermenge") << "LieferMngEdit"
                                           << "";
+        QTest::newRow("-30 Rüstzeit") << "RueZtEdit"
+                                      << "-30";
+        QTest::newRow("-1 gezählte Menge") << "GezMngEdit"
+                                           << "-1";
+        QTest::newRow("kleinste Zahl Standardtakt") << "StandTaktEdit"
+                                                    << "-2147483648";
     }
 
     // The field gets back the text it had when it was entered; nothing is
-    // taken over and no message shows.
+    // taken over and no message box shows, but a balloon at the field says
+    // why while the focus goes on.
     void ungueltigeEingabe() {
         QFETCH(QString, Name);
         QFETCH(QString, Text);
@@ -186,29 +194,43 @@ private slots:
         QCOMPARE(Texte(), TexteVorher);
         QVERIFY(TEingaben(*OEEBerechnung) == EingabenVorher);
         QVERIFY(Meldungen.isEmpty());
+        const TEingabeHinweis* Hinweis = TEingabeHinweis::Sichtbarer(*Fenster);
+        QVERIFY(Hinweis);
+        QCOMPARE(Hinweis->text(), QString("Bitte eine ganze Zahl von 0 bis 2147483647 eingeben."));
+        QCOMPARE(Hinweis->Feld(), Feld(Name));
+        QVERIFY(!Feld(Name)->hasFocus());
     }
 
-    // A minus sign, 3, 0: accepted and taken over as −30.
-    void minusDreissig() {
-        QVERIFY(Eingeben("RueZtEdit", "-30"));
-        QCOMPARE(Feld("RueZtEdit")->text(), QString("-30"));
-        QCOMPARE(OEEBerechnung->Ruestzeit, -30.0);
-        QVERIFY(Meldungen.isEmpty());
+    // Zero and the largest whole number are entries like any other.
+    void grenzenWerdenUebernommen() {
+        QVERIFY(Eingeben("RueZtEdit", "0"));
+        QCOMPARE(OEEBerechnung->Ruestzeit, 0.0);
+        QVERIFY(Eingeben("GezMngEdit", "2147483647"));
+        QCOMPARE(OEEBerechnung->GezaehlteMenge, 2147483647);
+        QVERIFY(!TEingabeHinweis::Sichtbarer(*Fenster));
     }
 
-    // Under Swedish settings the evaluation writes "-30" with a plain minus,
-    // which the next take-over reads back without complaint.
+    // Under Swedish settings a minus is typed as U+2212 or as '-': both are
+    // refused, and the next entry is taken over without complaint.
     void minusUnterSchwedisch() {
         QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        const bool Eingegeben = Eingeben("RueZtEdit", "-30");
-        Berechnen();
-        const QString Text = Feld("RueZtEdit")->text();
+        const bool Strich = Eingeben("RueZtEdit", "-30");
+        const QString NachStrich = Feld("RueZtEdit")->text();
+        // U+2212 comes from an input method, not from a key of its own.
+        TLabeledEdit* Ruesten = Feld("RueZtEdit");
+        QTest::mouseClick(Ruesten, Qt::LeftButton);
+        QTest::keyClick(Ruesten, Qt::Key_A, Qt::ControlModifier);
+        Ruesten->insert(QString(QChar(0x2212)) + "30");
+        QTest::keyClick(Ruesten, Qt::Key_Tab);
+        const bool Minus = !Ruesten->hasFocus();
+        const QString NachMinus = Feld("RueZtEdit")->text();
         const bool Weiter = Eingeben("StoerZtEdit", "150");
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QVERIFY(Eingegeben && Weiter);
-        QCOMPARE(Text, QString("-30"));
+        QVERIFY(Strich && Minus && Weiter);
+        QCOMPARE(NachStrich, QString("200"));
+        QCOMPARE(NachMinus, QString("200"));
         QCOMPARE(Meldungen, QStringList());
-        QCOMPARE(OEEBerechnung->Ruestzeit, -30.0);
+        QCOMPARE(OEEBerechnung->Ruestzeit, 200.0);
         QCOMPARE(OEEBerechnung->Stoerzeit, 150.0);
     }
 
@@ -448,35 +470,36 @@ private slots:
     }
 
     void matheFehler_data() {
-        QTest::addColumn<QStringList>("Eingaben");
+        QTest::addColumn<bool>("NullDurchNull");
         QTest::addColumn<QString>("Operation");
-        QTest::newRow("Division durch null")
-            << QStringList{"RueZtEdit=900", "StoerZtEdit=-100"} << "Division durch Null: 26540 / 0";
-        QTest::newRow("null durch null")
-            << QStringList{"AusVorSensoEdit=-25040", "MaschTaktEdit=0", "StandTaktEdit=0"}
-            << "Ungültige Gleitkommaoperation: 0 / 0";
+        QTest::newRow("Division durch null") << false << "Division durch Null: 26540 / 0";
+        QTest::newRow("null durch null") << true << "Ungültige Gleitkommaoperation: 0 / 0";
     }
 
-    // Negative entries that make a divisor zero: the error report names the
+    // Negative figures that make a divisor zero, which the fields refuse,
+    // planted in the calculation itself: the error report names the
     // operation, no field changes, and the window goes on working.
     void matheFehler() {
-        QFETCH(QStringList, Eingaben);
+        QFETCH(bool, NullDurchNull);
         QFETCH(QString, Operation);
-        for (const QString& Eingabe : Eingaben)
-            QVERIFY(Eingeben(Eingabe.section('=', 0, 0), Eingabe.section('=', 1)));
-        QVERIFY(Meldungen.isEmpty());
+        TOEE& O = *OEEBerechnung;
+        if (NullDurchNull) {
+            O.AusschussVorSensor = -25040;
+            O.Maschinentakt = 0;
+            O.Standardtakt = 0;
+        } else {
+            O.Ruestzeit = 900;
+            O.Stoerzeit = -100;
+        }
         const auto TexteVorher = Texte();
-        Berechnen();
+        // Clicked from code: the focus stays, so no field takes its entries over.
+        Knopf()->click();
         QCOMPARE(Meldungen.size(), 1);
         QVERIFY2(Meldungen.first().contains(Operation), qPrintable(Meldungen.first()));
         QCOMPARE(Texte(), TexteVorher);
 
-        for (const QString& Eingabe : Eingaben) {
-            const QString Name = Eingabe.section('=', 0, 0);
-            for (const auto& [StartName, Text] : Startwerte)
-                if (Name == StartName)
-                    QVERIFY(Eingeben(Name, Text));
-        }
+        // Finishing any entry takes the window's entries over again.
+        QVERIFY(Eingeben("RueZtEdit", "200"));
         Berechnen();
         QCOMPARE(Meldungen.size(), 1);
         for (const auto& [Name, Text] : Startwerte)

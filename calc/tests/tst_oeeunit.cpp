@@ -245,7 +245,8 @@ void TstOEEUnit::checks() {
         QCOMPARE(Oee.Nichtproduktionszeit, 0.0);
     } else if (Fall == "setup+disruption = operating") {
         QCOMPARE(Oee.Produktionszeit, 0.0);
-        QCOMPARE(TOEE::FehlerText(code), std::string("Fehler: "));
+        QCOMPARE(TOEE::FehlerText(code),
+                 std::string("Fehler: Die Produktionszeit ist nicht größer als null."));
     } else if (Fall == "total 0") {
         QCOMPARE(Oee.Gesamtmenge, 0);
         QCOMPARE(Oee.Nutzungszeit, 0.0);
@@ -419,7 +420,7 @@ void TstOEEUnit::fehlerText_data() {
     QTest::newRow("4") << 4
                        << "Fehler: Der Verlust durch Rüsten und Störungen ist größer als die "
                           "gesamte Betriebszeit.";
-    QTest::newRow("5") << 5 << "Fehler: ";
+    QTest::newRow("5") << 5 << "Fehler: Die Produktionszeit ist nicht größer als null.";
     QTest::newRow("6") << 6
                        << "Fehler: Der Ausschuss nach dem Sensor ist nicht kleiner als die "
                           "gezählte Menge.";

@@ -1,9 +1,14 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "platform/QtTexte.h"
 #include "rtl/Errors.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
 
 // The default error report: an exception from a handler ends up as the text
 // of one message box and the event loop goes on.
@@ -55,6 +60,23 @@ private slots:
         TApplication::HandleExceptionLater(EOverflow("Gleitkommaüberlauf."));
         QVERIFY(Meldungen.isEmpty());
         QTRY_COMPARE(Meldungen, QStringList{"Gleitkommaüberlauf."});
+    }
+
+    // Qt's own texts in German, whatever the locale: key names and the
+    // entry fields' edit menu.
+    void qtTexteAufDeutsch() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(QtTexteAufDeutsch());
+        QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText),
+                 QString("Strg+Umschalt+C"));
+        QLineEdit Feld;
+        std::unique_ptr<QMenu> Menue(Feld.createStandardContextMenu());
+        QStringList Eintraege;
+        for (const QAction* Aktion : Menue->actions())
+            if (!Aktion->isSeparator())
+                Eintraege << Aktion->text().remove('&').section('\t', 0, 0);
+        QVERIFY2(Eintraege.contains("Rückgängig") && Eintraege.contains("Einfügen"),
+                 qPrintable(Eintraege.join(", ")));
     }
 
     void titleIsTheExecutableName() { QCOMPARE(TApplication::Title(), QString("tst_application")); }

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # Debian packages needed to build, test and run the program.
 PAKETE=(
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev qt6-translations-l10n
     libbenchmark-dev
     xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 x11-apps netpbm
     dbus-x11 at-spi2-core python3-pyatspi xdotool xclip
@@ -16,7 +16,7 @@ PAKETE=(
 # The Windows stage: cross compiler, Qt's source and host tools, Wine with a
 # German locale, the MSI tools, the icon tools, and what its window test uses.
 PAKETE_WINDOWS=(
-    mingw-w64 dpkg-dev qt6-base-dev-tools locales
+    mingw-w64 dpkg-dev qt6-base-dev-tools qt6-translations-l10n locales
     wine wine64 wixl msitools librsvg2-bin icoutils
     xvfb xauth x11-utils x11-apps netpbm xdotool python3
 )

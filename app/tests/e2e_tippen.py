@@ -1,0 +1,108 @@
+"""Types into the running program's window as a person does, with real keys
+through the X server, and reads what the window holds through its own copy
+("Ergebnisse kopieren", Ctrl+Shift+C) from the clipboard: dates and times in
+the spellings people type, a date that does not exist, a negative entry,
+then an evaluation with F9. Works for the Linux program and for the Windows
+program under Wine alike.
+Usage: e2e_tippen.py <x> <y>   (the window's client area on the screen)"""
+import datetime
+import subprocess
+import sys
+import time
+
+X, Y = int(sys.argv[1]), int(sys.argv[2])
+
+# Client coordinates: a group box's fields lie below its caption.
+VON_TAG = (16 + 72 + 8, 16 + 18 + 4 + 11)
+BIS_TAG = (16 + 360 + 8, 16 + 18 + 4 + 11)
+RUESTZEIT = (16 + 320 + 25, 88 + 18 + 88 + 11)
+
+
+def fehler(text):
+    print("FEHLER: " + text, file=sys.stderr)
+    sys.exit(1)
+
+
+def xdotool(*argumente):
+    subprocess.run(["xdotool", *argumente], check=True)
+
+
+def klicken(punkt):
+    xdotool("mousemove", str(X + punkt[0]), str(Y + punkt[1]), "click", "1")
+    time.sleep(0.3)
+
+
+def tippen(text):
+    xdotool("type", "--delay", "80", "--", text)
+
+
+def taste(*tasten):
+    xdotool("key", "--delay", "80", *tasten)
+    time.sleep(0.3)
+
+
+def ablage():
+    ergebnis = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              text=True, check=False)
+    return ergebnis.stdout if ergebnis.returncode == 0 else ""
+
+
+def kopie_mit(erwartet, was, sekunden=15.0):
+    """Copies the results until every expected line is in them."""
+    ende = time.monotonic() + sekunden
+    text = ""
+    while time.monotonic() < ende:
+        taste("ctrl+shift+c")
+        text = ablage()
+        if all(zeile in text.splitlines() for zeile in erwartet):
+            print("ok:", was)
+            return text
+        time.sleep(0.5)
+    fehler(f"{was}: erwartet {erwartet}, die Kopie zeigt:\n{text}")
+
+
+def zeitraum(text):
+    for zeile in text.splitlines():
+        if zeile.startswith("Betrachtungszeitraum\t"):
+            return zeile.split("\t")[1:]
+    fehler("keine Zeile Betrachtungszeitraum in:\n" + text)
+
+
+# Start: "von:" day, typed as a whole date, then the time after Tab.
+klicken(VON_TAG)
+tippen("12.12.2026")
+taste("Tab")
+tippen("6:30")
+taste("Tab")
+text = kopie_mit([], "Kopie erreichbar")
+kopie_mit([f"Betrachtungszeitraum\t12.12.2026 06:30\t{zeitraum(text)[1]}"],
+          "12.12.2026 und 6:30 getippt")
+
+# End: without leading zeros.
+klicken(BIS_TAG)
+tippen("4.5.2027")
+taste("Tab")
+tippen("14:05")
+taste("Tab")
+kopie_mit(["Betrachtungszeitraum\t12.12.2026 06:30\t04.05.2027 14:05"],
+          "4.5.2027 und 14:05 getippt")
+
+# A date that does not exist is refused: the last date stays.
+klicken(VON_TAG)
+tippen("31.02.2027")
+taste("Tab")
+kopie_mit(["Betrachtungszeitraum\t12.12.2026 06:30\t04.05.2027 14:05"],
+          "31.02.2027 abgelehnt")
+
+# A negative set-up time is refused: the field shows its last entry.
+klicken(RUESTZEIT)
+taste("ctrl+a")
+tippen("-500")
+taste("Tab")
+kopie_mit(["Rüstzeiten\t200\tmin"], "Rüstzeiten -500 abgelehnt")
+
+# F9 evaluates the typed period: its whole minutes, wall clock to wall clock.
+taste("F9")
+minuten = (datetime.datetime(2027, 5, 4, 14, 5) - datetime.datetime(2026, 12, 12, 6, 30))
+kopie_mit([f"Kalenderzeit\t{int(minuten.total_seconds()) // 60}\tmin", "Rüstzeiten\t200\tmin"],
+          "F9 rechnet mit dem getippten Zeitraum")

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The built program on a private X server, typed into with real keys
+# (e2e_tippen.py): dates, times and entries as people type them.
+# Usage: e2e_tippen.sh <executable> <version>
+set -euo pipefail
+HIER="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../scripts/lib/xvfb.sh
+source "$HIER/../../scripts/lib/xvfb.sh"
+
+PROGRAMM="$1"
+TITEL="oee-rechner  V.$2"
+ARBEIT="$(mktemp -d)"
+XVFB_PID=""
+PROGRAMM_PID=""
+
+aufraeumen() {
+    [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+
+fehler() {
+    echo "FEHLER: $*" >&2
+    [[ -f "$ARBEIT/programm.log" ]] && sed 's/^/  programm: /' "$ARBEIT/programm.log" >&2
+    exit 1
+}
+
+xvfb_starten "$ARBEIT" || fehler "kein X-Server"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY LC_ALL LC_NUMERIC LC_TIME
+export LANG=de_DE.UTF-8
+
+"$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
+PROGRAMM_PID=$!
+
+INFO=""
+ende=$((SECONDS + 30))
+while ((SECONDS < ende)); do
+    kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
+    if INFO="$(xwininfo -name "$TITEL" 2>/dev/null)" && grep -q "IsViewable" <<<"$INFO"; then
+        break
+    fi
+    INFO=""
+    sleep 0.1
+done
+[[ -n "$INFO" ]] || fehler "kein Fenster mit dem Titel \"$TITEL\""
+X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$INFO")"
+Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$INFO")"
+python3 "$HIER/e2e_tippen.py" "$X" "$Y" || fehler "Eingaben nicht wie getippt"
+kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
