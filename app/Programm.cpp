@@ -62,9 +62,12 @@ int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt) {
             Gezeigt(*Fenster);
         Ergebnis = TApplication::exec();
     } catch (const std::exception& Fehler) {
+        // The Windows program has no console: the box is what the user sees.
         Melden(Fehler);
+        TApplication::HandleException(Fehler);
     } catch (...) {
         std::cerr << "oee-rechner: Unbekannter Fehler." << std::endl;
+        TApplication::HandleUnknownException();
     }
 
     // The module finalisations come before the window goes: it does not use

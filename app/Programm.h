@@ -10,7 +10,8 @@ using TFensterGezeigt = std::function<void(TForm1& Fenster)>;
 // The program from start-up to shut-down: the globals OEEBerechnung, then
 // VersionInfo; the application object and Form1; the event loop; then
 // VersionInfo and OEEBerechnung are freed, and only after them the window
-// and the application object. Returns the exit code; a start-up error is
-// written to stderr, shown in the plain message box and gives 1. Of the
-// command line only the program's name is used.
+// and the application object. Returns the exit code; a start-up error, and
+// one while the window is built or shown, is written to stderr, shown in the
+// plain message box and gives 1. Of the command line only the program's name
+// is used.
 int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt = {});

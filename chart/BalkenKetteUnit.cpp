@@ -48,6 +48,27 @@ int MittigLinks(std::int64_t X0, std::int64_t X1, int Tw) {
     return Koordinate(X0 + ((X1 - X0) - Tw) / 2);
 }
 
+// Left and right pixel edge of a bar on a chain of width W; a filled bar
+// takes one column more than its pixel length, a baseline ends on its
+// marker. The paint and everyone asking where a bar lies use this one rule.
+struct TKanten {
+    std::int64_t X0 = 0;
+    std::int64_t X1 = 0;
+};
+
+TKanten Kanten(TKind Art, int W, double Start, double Wert, double Max) {
+    TKanten K;
+    if (Max > 0) {
+        K.X0 = Pixel(W, Start, Max);
+        K.X1 = K.X0 + Pixel(W, Wert, Max) + (Art == bk_Bar ? 1 : 0);
+    }
+    return K;
+}
+
+TRect Flaeche(const TKanten& K, int H) {
+    return TRect{Koordinate(K.X0), 0, Koordinate(K.X1), H};
+}
+
 } // namespace
 
 // TBalken
@@ -101,12 +122,9 @@ void TBalken::ZeichneBar(TCanvas& Canvas, int W, int H) {
     const TColor AlterPinsel = Canvas.Brush.Color;
     const int Pw = StiftSetzen(Canvas, FBorderStyle, FColor);
     Canvas.Brush.Color = FColor;
-    std::int64_t X0 = 0, X1 = 0;
-    if (FMaxValue > 0) {
-        X0 = Pixel(W, FStartValue, FMaxValue);
-        X1 = Pixel(W, FValue, FMaxValue) + X0 + 1;
-    }
-    FBalkenRect = TRect{Koordinate(X0), 0, Koordinate(X1), H};
+    const TKanten K = Kanten(bk_Bar, W, FStartValue, FValue, FMaxValue);
+    const std::int64_t X0 = K.X0, X1 = K.X1;
+    FBalkenRect = Flaeche(K, H);
     Canvas.Rectangle(Koordinate(X0), 0, Koordinate(X1 - Pw), H);
     const int Tw = Canvas.TextWidth(FBalkenCaption);
     if (PasstHinein(Tw, Pw, X0, X1))
@@ -118,12 +136,9 @@ void TBalken::ZeichneBar(TCanvas& Canvas, int W, int H) {
 void TBalken::ZeichneLinie(TCanvas& Canvas, int W, int H) {
     const TColor AlterStift = Canvas.Pen.Color;
     const int Pw = StiftSetzen(Canvas, FBorderStyle, FColor);
-    std::int64_t X0 = 0, X1 = 0;
-    if (FMaxValue > 0) {
-        X0 = Pixel(W, FStartValue, FMaxValue);
-        X1 = X0 + Pixel(W, FValue, FMaxValue);
-    }
-    FBalkenRect = TRect{Koordinate(X0), 0, Koordinate(X1), H};
+    const TKanten K = Kanten(bk_Linie, W, FStartValue, FValue, FMaxValue);
+    const std::int64_t X0 = K.X0, X1 = K.X1;
+    FBalkenRect = Flaeche(K, H);
     if (FBorderStyle == bsSingle) {
         const std::int32_t Links = Koordinate(X0), Rechts = Koordinate(X1);
         Canvas.MoveTo(Links, H - Pw);
@@ -247,6 +262,12 @@ double TBalkenKette::BalkenStart(std::int32_t Index) const {
     for (std::int32_t I = 0; I < Index; ++I)
         Start = Start + FBalkenListe.Items(I)->Value();
     return Start;
+}
+
+TRect TBalkenKette::BalkenFlaeche(std::int32_t Index) const {
+    const TBalken* Balken = FBalkenListe.Items(Index);
+    return Flaeche(Kanten(FKindOf, width(), BalkenStart(Index), Balken->Value(), FMaxValue),
+                   height());
 }
 
 bool TBalkenKette::BalkenSichtbar(std::int32_t Index) const {

@@ -156,6 +156,8 @@ public:
     // Where bar Index begins when the chain is drawn next: MinValue plus
     // the values of the bars before it.
     double BalkenStart(std::int32_t Index) const;
+    // The BalkenRect that the next paint records for bar Index.
+    TRect BalkenFlaeche(std::int32_t Index) const;
     // Whether drawing the chain leaves a mark of bar Index: the chain is
     // shown, the bar has a positive length that lies partly between 0 and
     // MaxValue, and in bk_Linie its lines are drawn.

@@ -90,20 +90,23 @@ public:
         }
     }
 
-    // Where the next paint puts the bar, on screen.
+    // Where the next paint puts the bar, on screen: the area that takes its
+    // hint and clicks, cut to the chain's client area.
     QRect rect() const override {
         const TBalkenKette* Kette = Balken().Kette();
         const std::int32_t Index = BalkenIndex(Balken());
-        if (!Kette || Index < 0 || !(Kette->MaxValue() > 0))
+        if (!Kette || Index < 0)
             return QRect();
-        const double W = Kette->width();
-        const double Start = Kette->BalkenStart(Index);
-        const double Links = std::clamp(W * Start / Kette->MaxValue(), 0.0, W);
-        const double Rechts =
-            std::clamp(W * (Start + Balken().Value()) / Kette->MaxValue(), Links, W);
-        const QRect Lokal(static_cast<int>(Links), 0,
-                          std::max(1, static_cast<int>(Rechts) - static_cast<int>(Links)),
-                          Kette->height());
+        const TRect Flaeche = Kette->BalkenFlaeche(Index);
+        if (Flaeche.Right <= Flaeche.Left || Flaeche.Bottom <= Flaeche.Top)
+            return QRect();
+        const QRect Client = Kette->contentsRect();
+        const QRect Lokal =
+            QRect(QPoint(Flaeche.Left, Flaeche.Top), QPoint(Flaeche.Right - 1, Flaeche.Bottom - 1))
+                .translated(Client.topLeft())
+                .intersected(Client);
+        if (Lokal.isEmpty())
+            return QRect();
         return QRect(Kette->mapToGlobal(Lokal.topLeft()), Lokal.size());
     }
 
@@ -141,6 +144,13 @@ private:
     const TBalkenKette& Kette() const { return *static_cast<const TBalkenKette*>(object()); }
 };
 
+// The ring's value as screen readers get it, asked for or announced. A NaN
+// or an infinity is no value one can say: 0 then, and the text tells.
+double RingProzent(const TRing& Ring) {
+    const double P = Ring.Masse().Prozent;
+    return std::isfinite(P) ? P : 0.0;
+}
+
 class TRingZugang : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TRingZugang(TRing* Ring) : QAccessibleWidget(Ring, QAccessible::ProgressBar) {}
@@ -170,11 +180,7 @@ public:
 
 private:
     const TRing& Ring() const { return *static_cast<const TRing*>(object()); }
-    // A NaN is no value a screen reader can say; it reads the text then.
-    double Prozent() const {
-        const double P = Ring().Masse().Prozent;
-        return std::isfinite(P) ? P : 0.0;
-    }
+    double Prozent() const { return RingProzent(Ring()); }
 };
 
 class TPanelZugang : public QAccessibleWidget {
@@ -212,7 +218,7 @@ private:
         if (!QAccessible::isActive())
             return;
         for (TRing* Ring : {FPanel->VF(), FPanel->LF(), FPanel->QF(), FPanel->OEE()}) {
-            QAccessibleValueChangeEvent Wert(Ring, Ring->Masse().Prozent);
+            QAccessibleValueChangeEvent Wert(Ring, RingProzent(*Ring));
             QAccessible::updateAccessibility(&Wert);
             QAccessibleEvent Name(Ring, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&Name);

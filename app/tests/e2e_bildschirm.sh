@@ -7,6 +7,8 @@
 set -euo pipefail
 # shellcheck source=../../scripts/lib/xvfb.sh
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+# shellcheck source=../../scripts/lib/warten.sh
+source "$(dirname "$0")/../../scripts/lib/warten.sh"
 
 PROGRAMM="$1"
 FENSTERTEST="$2"
@@ -37,16 +39,7 @@ export LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$FAKTOR"
 "$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
 
-INFO=""
-for _ in $(seq 1 300); do
-    kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
-    if INFO="$(xwininfo -name "$TITEL" 2>/dev/null)" && grep -q "IsViewable" <<<"$INFO"; then
-        break
-    fi
-    INFO=""
-    sleep 0.1
-done
-[[ -n "$INFO" ]] || fehler "kein Fenster mit dem Titel \"$TITEL\""
+INFO="$(warte_auf_fenster "$TITEL" 30 "$PROGRAMM_PID")" || fehler "kein Fenster mit dem Titel \"$TITEL\""
 
 wert() { sed -n "s/^ *$1: *//p" <<<"$2"; }
 WURZEL="$(xwininfo -root)"

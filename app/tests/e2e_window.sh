@@ -5,6 +5,8 @@
 set -euo pipefail
 # shellcheck source=../../scripts/lib/xvfb.sh
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+# shellcheck source=../../scripts/lib/warten.sh
+source "$(dirname "$0")/../../scripts/lib/warten.sh"
 
 PROGRAMM="$1"
 BILD="$2"
@@ -38,16 +40,7 @@ export LANG=de_DE.UTF-8
 PROGRAMM_PID=$!
 
 # Wait until a window with exactly this caption is mapped and viewable.
-INFO=""
-for _ in $(seq 1 300); do
-    kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
-    if INFO="$(xwininfo -name "$TITEL" 2>/dev/null)" && grep -q "IsViewable" <<<"$INFO"; then
-        break
-    fi
-    INFO=""
-    sleep 0.1
-done
-[[ -n "$INFO" ]] || fehler "kein Fenster mit dem Titel \"$TITEL\"; Fenster: $(xwininfo -root -tree | grep '"')"
+INFO="$(warte_auf_fenster "$TITEL" 30 "$PROGRAMM_PID")" || fehler "kein Fenster mit dem Titel \"$TITEL\""
 echo "Fenster gefunden: $TITEL"
 
 BREITE="$(sed -n 's/^ *Width: //p' <<<"$INFO")"
@@ -63,18 +56,11 @@ xprop -id "$FENSTER_ID" WM_NORMAL_HINTS | grep -q "minimum size: 1289 by 588" ||
 xprop -id "$FENSTER_ID" WM_NORMAL_HINTS | grep -q "maximum size: 1289 by 588" ||
     fehler "keine feste Höchstgröße"
 
-# Once mapped, the window paints on its first expose; take pictures until
-# two in a row agree, so the saved one shows the finished window.
-VORHER=""
-for _ in $(seq 1 50); do
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$ARBEIT/bild.png" 2>/dev/null
-    JETZT="$(md5sum <"$ARBEIT/bild.png")"
-    [[ "$JETZT" == "$VORHER" ]] && break
-    VORHER="$JETZT"
-    sleep 0.2
-done
+# Once mapped, the window paints on its first expose; the saved picture is
+# the settled screen, which shows the finished window.
+warte_auf_ruhiges_bild "$ARBEIT/bild.ppm" 20 || fehler "kein ruhiges Bild vom Fenster"
 mkdir -p "$(dirname "$BILD")"
-cp "$ARBEIT/bild.png" "$BILD"
+pnmtopng "$ARBEIT/bild.ppm" >"$BILD"
 echo "Bildschirmfoto: $BILD"
 
 kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"

@@ -11,6 +11,8 @@ HIER="$(cd "$(dirname "$0")" && pwd)"
 source "$HIER/../../scripts/lib/xvfb.sh"
 # shellcheck source=../../scripts/lib/wine.sh
 source "$HIER/../../scripts/lib/wine.sh"
+# shellcheck source=../../scripts/lib/warten.sh
+source "$HIER/../../scripts/lib/warten.sh"
 
 PROGRAMM="$1"
 BILDER="$2"
@@ -34,18 +36,6 @@ fehler() {
     exit 1
 }
 
-# Screenshot of the whole screen as PPM, once two in a row agree.
-foto() { # <file.ppm>
-    local vorher="" jetzt
-    for _ in $(seq 1 50); do
-        xwd -root -silent | xwdtopnm 2>/dev/null | pnmdepth 255 >"$1"
-        jetzt="$(md5sum <"$1")"
-        [[ "$jetzt" == "$vorher" ]] && return 0
-        vorher="$jetzt"
-        sleep 0.3
-    done
-}
-
 xvfb_starten "$ARBEIT" || fehler "kein X-Server"
 unset QT_QPA_PLATFORM
 # A prefix of its own, whose first program starts on this display: Wine's
@@ -56,16 +46,7 @@ wine_vorbereiten "$ARBEIT/prefix"
 wine "$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
 
-INFO=""
-for _ in $(seq 1 600); do
-    kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
-    if INFO="$(xwininfo -name "$TITEL" 2>/dev/null)" && grep -q "IsViewable" <<<"$INFO"; then
-        break
-    fi
-    INFO=""
-    sleep 0.1
-done
-[[ -n "$INFO" ]] || fehler "kein Fenster mit dem Titel \"$TITEL\"; Fenster: $(xwininfo -root -tree | grep '"')"
+INFO="$(warte_auf_fenster "$TITEL" 60 "$PROGRAMM_PID")" || fehler "kein Fenster mit dem Titel \"$TITEL\""
 echo "Fenster gefunden: $TITEL"
 # Wine hands the window class's icon (the .exe's IDI_ICON1) to the desktop.
 FENSTER_ID="$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$INFO")"
@@ -73,22 +54,25 @@ xprop -id "$FENSTER_ID" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fehler "kein 
 X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$INFO")"
 Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$INFO")"
 
-foto "$ARBEIT/vorher.ppm"
+warte_auf_ruhiges_bild "$ARBEIT/vorher.ppm" 30 || fehler "kein ruhiges Bild vom Fenster"
 pnmtopng "$ARBEIT/vorher.ppm" >"$BILDER/windows-start.png"
 python3 "$HIER/e2e_ringe.py" farben "$ARBEIT/vorher.ppm" "$X" "$Y" gelb gelb gruen rot ||
     fehler "Ringe nicht in ihren Startfarben (Bild: $BILDER/windows-start.png)"
 
 # Rüstzeiten: click into the field, replace its text, leave it with Tab;
 # then click "Berechnen". Positions are the form's, in window coordinates.
+# Wine takes the events in the order they come, so each step waits only for
+# the screen to show it.
 xdotool mousemove $((X + 364)) $((Y + 206)) click 1
-sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 50 "400"
 xdotool key Tab
-sleep 0.3
+warte_auf_ruhiges_bild "$ARBEIT/eingabe.ppm" 30 bild_anders "$ARBEIT/vorher.ppm" "$ARBEIT/eingabe.ppm" ||
+    fehler "die Eingabe erscheint nicht im Fenster"
 xdotool mousemove $((X + 1195)) $((Y + 527)) click 1
-sleep 1
-foto "$ARBEIT/nachher.ppm"
+# Until the chart shows the evaluation; the check below says it if never.
+warte_auf_ruhiges_bild "$ARBEIT/nachher.ppm" 30 \
+    python3 "$HIER/e2e_ringe.py" geaendert "$ARBEIT/vorher.ppm" "$ARBEIT/nachher.ppm" "$X" "$Y" || true
 pnmtopng "$ARBEIT/nachher.ppm" >"$BILDER/windows-berechnet.png"
 python3 "$HIER/e2e_ringe.py" geaendert "$ARBEIT/vorher.ppm" "$ARBEIT/nachher.ppm" "$X" "$Y" ||
     fehler "das Diagramm hat sich nach \"Berechnen\" nicht geändert (Bilder in $BILDER)"

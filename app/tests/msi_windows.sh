@@ -11,6 +11,8 @@ HIER="$(cd "$(dirname "$0")" && pwd)"
 source "$HIER/../../scripts/lib/xvfb.sh"
 # shellcheck source=../../scripts/lib/wine.sh
 source "$HIER/../../scripts/lib/wine.sh"
+# shellcheck source=../../scripts/lib/warten.sh
+source "$HIER/../../scripts/lib/warten.sh"
 
 MSI="$1"
 ARBEIT="$(mktemp -d)"
@@ -52,13 +54,10 @@ echo "installiert: Programm, Verknüpfung, Eintrag 6.1.0.7"
 # The installed program comes up with its caption.
 wine "$ZIEL" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
-for _ in $(seq 1 600); do
-    xwininfo -name "oee-rechner  V.6.1.0.7" 2>/dev/null | grep -q IsViewable && break
-    kill -0 "$PROGRAMM_PID" 2>/dev/null || { cat "$ARBEIT/programm.log" >&2; fehler "das installierte Programm hat sich beendet"; }
-    sleep 0.1
-done
-xwininfo -name "oee-rechner  V.6.1.0.7" 2>/dev/null | grep -q IsViewable ||
+warte_auf_fenster "oee-rechner  V.6.1.0.7" 60 "$PROGRAMM_PID" >/dev/null || {
+    cat "$ARBEIT/programm.log" >&2
     fehler "das installierte Programm zeigt kein Fenster"
+}
 echo "das installierte Programm läuft"
 kill "$PROGRAMM_PID" 2>/dev/null || true
 wait "$PROGRAMM_PID" 2>/dev/null || true

@@ -2,6 +2,7 @@
 #include "app/Programm.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,24 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <iostream>
+#include <sstream>
 #include <vector>
+
+namespace {
+
+// What the next start-up takes away once the globals exist: the application
+// object is created between them and the window.
+void (*BeimAnwendungsstart)() = nullptr;
+
+void Anwendungsstart() {
+    if (BeimAnwendungsstart)
+        BeimAnwendungsstart();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Anwendungsstart)
 
 // The program from start-up to shut-down, as main runs it; the window is
 // closed as soon as it shows.
@@ -67,6 +85,50 @@ private slots:
         QVERIFY(B.Zerstoert);
         QVERIFY(!B.GlobaleBeimZerstoeren);
         QVERIFY(B.AnwendungBeimZerstoeren);
+        QVERIFY(!QCoreApplication::instance());
+        QVERIFY(!OEEBerechnung && !VersionInfo && !Form1);
+    }
+
+    void fensterbauScheitert_data() {
+        QTest::addColumn<bool>("OhneVersion");
+        QTest::addColumn<QString>("Fehler");
+        QTest::newRow("ohne VersionInfo")
+            << true << "Die Versionsinformation VersionInfo existiert nicht.";
+        QTest::newRow("ohne OEEBerechnung")
+            << false << "Das Berechnungsobjekt OEEBerechnung existiert nicht.";
+    }
+
+    // A window that cannot be built ends the program with exit code 1; the
+    // error is on stderr and, for a program without a console, in the box.
+    void fensterbauScheitert() {
+        QFETCH(bool, OhneVersion);
+        QFETCH(QString, Fehler);
+        BeimAnwendungsstart = OhneVersion ? &VInfoFinalisieren : &OEEUnitFinalisieren;
+        std::ostringstream Fehlerausgabe;
+        std::streambuf* Vorher = std::cerr.rdbuf(Fehlerausgabe.rdbuf());
+        QStringList Meldungen;
+        bool AnwendungBeiMeldung = false;
+        SetShowMessageHook([&](const QString& Text) {
+            Meldungen << Text;
+            AnwendungBeiMeldung = qobject_cast<QApplication*>(QCoreApplication::instance());
+        });
+        const auto Zurueck = qScopeGuard([Vorher] {
+            BeimAnwendungsstart = nullptr;
+            std::cerr.rdbuf(Vorher);
+            SetShowMessageHook({});
+        });
+        bool Gezeigt = false;
+        int Argc = 1;
+        char Name[] = "oee-rechner";
+        char* Argv[] = {Name, nullptr};
+        const int Ergebnis = Programm(Argc, Argv, [&Gezeigt](TForm1&) { Gezeigt = true; });
+
+        QCOMPARE(Ergebnis, 1);
+        QVERIFY(!Gezeigt);
+        QCOMPARE(Meldungen, QStringList{Fehler});
+        QVERIFY(AnwendungBeiMeldung);
+        const QString Ausgabe = QString::fromStdString(Fehlerausgabe.str());
+        QVERIFY2(Ausgabe.contains(Fehler), qPrintable(Ausgabe));
         QVERIFY(!QCoreApplication::instance());
         QVERIFY(!OEEBerechnung && !VersionInfo && !Form1);
     }

@@ -1,4 +1,11 @@
 #include "app/vinfo.h"
+
+// vinfo.h names the module handle without the Windows headers: their macros
+// must not reach the files that read the version.
+#if defined(WINAPI) || defined(MAKEINTRESOURCEW)
+#error "vinfo.h bringt <windows.h> mit"
+#endif
+
 #include "rtl/Errors.h"
 
 #include <QtTest>

@@ -1,5 +1,18 @@
 #include "app/vinfo.h"
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <type_traits>
+
+static_assert(std::is_same_v<HMODULE, HINSTANCE>,
+              "ModuleHandle.h must name the handle type of <windows.h>");
+
 // The record as the executable's resource section holds it: no copy, and
 // nothing to release, since a loaded module's resources stay mapped.
 TResourceBytes VersionResource(HMODULE Instance) {

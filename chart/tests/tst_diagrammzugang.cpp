@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -59,6 +61,12 @@ void Sammeln(QAccessibleInterface* Wurzel, QList<QPair<QAccessible::Role, QStrin
 }
 
 } // namespace
+
+// Found by QCOMPARE through the rectangle's namespace.
+char* toString(const TRect& R) {
+    return QTest::toString(
+        QStringLiteral("(%1, %2, %3, %4)").arg(R.Left).arg(R.Top).arg(R.Right).arg(R.Bottom));
+}
 
 // What screen readers see of the chart: rings, visible bars and the panel,
 // read through Qt's accessibility interfaces.
@@ -172,6 +180,133 @@ private slots:
         QCOMPARE(Balken(Zweite), (QStringList{"A|A=40 min.", "Kette 2, Balken 3|=50 min."}));
         QCOMPARE(Zugang(Zweite)->text(QAccessible::Name), QString("Kette 2"));
         QVERIFY(Zugang(Zweite->BalkenListe()[0])->rect().width() > 0);
+    }
+
+    // A screen reader's frame around a bar is the bar as painted: its
+    // BalkenRect after a real paint, on screen and cut to the client area.
+    void rechteckWieGemalt_data() {
+        QTest::addColumn<int>("Breite");
+        QTest::addColumn<bool>("Rahmen");
+        QTest::addColumn<int>("Art");
+        QTest::addColumn<double>("Anfang");
+        QTest::addColumn<double>("Ende");
+        QTest::addColumn<QList<double>>("Werte");
+        QTest::addColumn<int>("Nummer");
+        QTest::addColumn<int>("Links");
+        QTest::addColumn<int>("Rechts");
+        // Thirds: 33.3 and 66.7 columns; the filled bar keeps its closing
+        // column, so the second bar ends at 67, not at trunc(66.7).
+        QTest::newRow("Drittel, zweiter")
+            << 100 << false << int(bk_Bar) << 0.0 << 3.0 << QList<double>{1, 1} << 1 << 33 << 67;
+        QTest::newRow("Drittel, erster")
+            << 100 << false << int(bk_Bar) << 0.0 << 3.0 << QList<double>{1, 1} << 0 << 0 << 34;
+        QTest::newRow("Drittel, Linie")
+            << 100 << false << int(bk_Linie) << 0.0 << 3.0 << QList<double>{1, 1} << 1 << 33 << 66;
+        QTest::newRow("Drittel, Rahmen")
+            << 100 << true << int(bk_Bar) << 0.0 << 3.0 << QList<double>{1, 1} << 1 << 33 << 67;
+        QTest::newRow("über den Rahmen") << 100 << true << int(bk_Bar) << 0.0 << 100.0
+                                         << QList<double>{60, 50} << 1 << 60 << 111;
+        QTest::newRow("links vor dem Anfang")
+            << 100 << false << int(bk_Bar) << -5.0 << 10.0 << QList<double>{8} << 0 << -50 << 31;
+        QTest::newRow("Verlustkette") << 643 << false << int(bk_Bar) << 0.0 << 1024.0
+                                      << QList<double>{604, 120, 60} << 2 << 454 << 492;
+        QTest::newRow("ungerade Breite") << 97 << false << int(bk_Bar) << 0.0 << 7.0
+                                         << QList<double>{2.5, 1.7, 3} << 2 << 58 << 100;
+        QTest::newRow("Linie, Panelmaß") << 643 << false << int(bk_Linie) << 0.0 << 1024.0
+                                         << QList<double>{514, 270} << 1 << 322 << 491;
+    }
+    void rechteckWieGemalt() {
+        QFETCH(int, Breite);
+        QFETCH(bool, Rahmen);
+        QFETCH(int, Art);
+        QFETCH(double, Anfang);
+        QFETCH(double, Ende);
+        QFETCH(QList<double>, Werte);
+        QFETCH(int, Nummer);
+        QFETCH(int, Links);
+        QFETCH(int, Rechts);
+        constexpr int Hoehe = 20;
+        const TColor Farben[] = {clRed, clLime, clBlue};
+
+        QWidget Eltern;
+        Eltern.resize(Breite + 20, Hoehe + 20);
+        auto* Kette = new TBalkenKette(&Eltern);
+        Kette->setGeometry(7, 5, Breite, Hoehe);
+        Kette->SetBorderStyle(Rahmen ? bsSingle : bsNone);
+        Kette->SetKindOf(static_cast<TKind>(Art));
+        Kette->SetMinValue(Anfang);
+        Kette->SetMaxValue(Ende);
+        for (int I = 0; I < Werte.size(); ++I) {
+            Kette->AddBalken(Werte[I], Farben[I]);
+            Kette->BalkenListe().Last()->SetBorderStyle(Art == bk_Linie ? bsSingle : bsNone);
+        }
+        Eltern.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Eltern));
+        // Asked before the paint: where the next paint puts the bar.
+        TBalken* Balken = Kette->BalkenListe()[Nummer];
+        const QRect Angekuendigt = Zugang(Balken)->rect();
+        Kette->repaint();
+
+        const TRect Gemalt = Balken->BalkenRect();
+        QCOMPARE(Gemalt, (TRect{Links, 0, Rechts, Hoehe}));
+        const QRect Client = Kette->contentsRect();
+        const QRect Sichtbar =
+            QRect(QPoint(Gemalt.Left, Gemalt.Top), QPoint(Gemalt.Right - 1, Gemalt.Bottom - 1))
+                .translated(Client.topLeft())
+                .intersected(Client);
+        QVERIFY(!Sichtbar.isEmpty());
+        const QRect Erwartet(Kette->mapToGlobal(Sichtbar.topLeft()), Sichtbar.size());
+        QCOMPARE(Angekuendigt, Erwartet);
+        QCOMPARE(Zugang(Balken)->rect(), Erwartet);
+        // The frame finds the bar back.
+        QCOMPARE(Zugang(Kette)->childAt(Erwartet.center().x(), Erwartet.center().y()),
+                 Zugang(Balken));
+
+        // The last filled bar's outer columns carry its colour, the column
+        // after it does not.
+        if (Art != bk_Bar || Nummer != Werte.size() - 1)
+            return;
+        const QImage& Bild = Kette->Image();
+        const qreal Dpr = Bild.devicePixelRatio();
+        const auto Pixel = [&](int GlobalX) {
+            const int X = Kette->mapFromGlobal(QPoint(GlobalX, 0)).x() - Client.left();
+            return Bild.pixel(int(X * Dpr), int(Hoehe / 2 * Dpr));
+        };
+        QCOMPARE(Pixel(Erwartet.left()), ColorToRgb(Farben[Nummer]));
+        QCOMPARE(Pixel(Erwartet.right()), ColorToRgb(Farben[Nummer]));
+        if (Sichtbar.right() < Client.right())
+            QVERIFY(Pixel(Erwartet.right() + 1) != ColorToRgb(Farben[Nummer]));
+    }
+
+    // A ring without a sayable figure: the announced value is the one the
+    // ring gives when asked, never a NaN or an infinity.
+    void ringOhneZahl_data() {
+        QTest::addColumn<double>("Produktion");
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("unendlich") << std::numeric_limits<double>::infinity();
+        QTest::newRow("minus unendlich") << -std::numeric_limits<double>::infinity();
+    }
+    void ringOhneZahl() {
+        QFETCH(double, Produktion);
+        QAccessible::installUpdateHandler(Empfaenger);
+        ZuhoererDa(true);
+        QVERIFY(Zugang(Panel));
+        Empfangen.clear();
+        Panel->SetProduktion(Produktion);
+        QCoreApplication::processEvents();
+
+        QAccessibleValueInterface* Wert = Zugang(Panel->VF())->valueInterface();
+        QVERIFY(Wert);
+        QCOMPARE(Wert->currentValue().toDouble(), 0.0);
+        int Werte = 0;
+        for (const TEmpfangen& E : Empfangen) {
+            if (E.Art != QAccessible::ValueChanged || E.Objekt != Panel->VF())
+                continue;
+            ++Werte;
+            QVERIFY2(std::isfinite(E.Wert.toDouble()), qPrintable(E.Wert.toString()));
+            QCOMPARE(E.Wert, Wert->currentValue());
+        }
+        QCOMPARE(Werte, 1);
     }
 
     // While a listener is there, each evaluation is announced once: new

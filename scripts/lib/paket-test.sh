@@ -9,6 +9,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # shellcheck source=xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+# shellcheck source=warten.sh
+source "$(dirname "${BASH_SOURCE[0]}")/warten.sh"
 
 BAU="${1:-$ROOT/build/default}"
 BAU="$(cd "$BAU" 2>/dev/null && pwd)" || {
@@ -108,11 +110,6 @@ fi
     fehler "$PROGRAMM kommt nicht aus dem Paket $PAKET"
 [[ -x "$PROGRAMM" ]] || fehler "$PROGRAMM ist nicht ausführbar"
 
-# A pause without starting a process: read from a pipe nobody writes to.
-mkfifo "$ARBEIT/pause"
-exec {PAUSE_FD}<>"$ARBEIT/pause"
-pause() { read -r -t "$1" -u "$PAUSE_FD" || true; }
-
 xvfb_starten "$ARBEIT" || fehler "kein X-Server"
 
 echo "Starte $PROGRAMM auf $DISPLAY ..."
@@ -125,28 +122,12 @@ echo "Starte $PROGRAMM auf $DISPLAY ..."
 PROGRAMM_PID=$!
 
 # The installed program's main window, found from outside as a user sees it.
-FENSTER=""
-ENDE=$((SECONDS + WARTEN_S))
-while ((SECONDS < ENDE)); do
-    if xwininfo -name "$TITEL" >"$ARBEIT/fenster" 2>/dev/null &&
-        grep -q "Map State: IsViewable" "$ARBEIT/fenster"; then
-        FENSTER="$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' "$ARBEIT/fenster")"
-        break
-    fi
-    if ! kill -0 "$PROGRAMM_PID" 2>/dev/null; then
-        cat "$ARBEIT/programm.log" >&2
-        PROGRAMM_PID=""
-        fehler "$PROGRAMM hat sich beendet, ohne ein Fenster zu zeigen"
-    fi
-    pause 0.1
-done
-if [[ -z "$FENSTER" ]]; then
-    echo "Fenster auf $DISPLAY:" >&2
-    xwininfo -root -tree 2>/dev/null | grep '"' >&2 || true
+INFO="$(warte_auf_fenster "$TITEL" "$WARTEN_S" "$PROGRAMM_PID")" || {
     echo "Ausgabe des Programms:" >&2
     cat "$ARBEIT/programm.log" >&2
-    fehler "kein sichtbares Fenster \"$TITEL\" nach $WARTEN_S s"
-fi
+    fehler "kein sichtbares Fenster \"$TITEL\" (Grund oben)"
+}
+FENSTER="$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$INFO")"
 
 # xwininfo matches the legacy name; the caption a desktop shows is the
 # UTF-8 _NET_WM_NAME, and the class must match the entry's StartupWMClass.
