@@ -95,14 +95,18 @@ kopie_mit(["Betrachtungszeitraum\t12.12.2026 06:30\t04.05.2027 14:05"],
           "31.02.2027 abgelehnt")
 
 # A negative set-up time is refused: the field shows its last entry.
+RUESTEN = next((z for z in kopie_mit([], "Kopie erreichbar").splitlines()
+                if z.startswith("Rüstzeiten\t")), None)
+if RUESTEN is None:
+    fehler("keine Zeile Rüstzeiten in der Kopie")
 klicken(RUESTZEIT)
 taste("ctrl+a")
 tippen("-500")
 taste("Tab")
-kopie_mit(["Rüstzeiten\t200\tmin"], "Rüstzeiten -500 abgelehnt")
+kopie_mit([RUESTEN], "Rüstzeiten -500 abgelehnt")
 
 # F9 evaluates the typed period: its whole minutes, wall clock to wall clock.
 taste("F9")
 minuten = (datetime.datetime(2027, 5, 4, 14, 5) - datetime.datetime(2026, 12, 12, 6, 30))
-kopie_mit([f"Kalenderzeit\t{int(minuten.total_seconds()) // 60}\tmin", "Rüstzeiten\t200\tmin"],
+kopie_mit([f"Kalenderzeit\t{int(minuten.total_seconds()) // 60}\tmin", RUESTEN],
           "F9 rechnet mit dem getippten Zeitraum")

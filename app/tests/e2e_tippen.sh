@@ -6,6 +6,8 @@ set -euo pipefail
 HIER="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../../scripts/lib/xvfb.sh
 source "$HIER/../../scripts/lib/xvfb.sh"
+# shellcheck source=../../scripts/lib/warten.sh
+source "$HIER/../../scripts/lib/warten.sh"
 
 PROGRAMM="$1"
 TITEL="oee-rechner  V.$2"
@@ -33,17 +35,7 @@ export LANG=de_DE.UTF-8
 "$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
 
-INFO=""
-ende=$((SECONDS + 30))
-while ((SECONDS < ende)); do
-    kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
-    if INFO="$(xwininfo -name "$TITEL" 2>/dev/null)" && grep -q "IsViewable" <<<"$INFO"; then
-        break
-    fi
-    INFO=""
-    sleep 0.1
-done
-[[ -n "$INFO" ]] || fehler "kein Fenster mit dem Titel \"$TITEL\""
+INFO="$(warte_auf_fenster "$TITEL" 30 "$PROGRAMM_PID")" || fehler "kein Fenster"
 X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$INFO")"
 Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$INFO")"
 python3 "$HIER/e2e_tippen.py" "$X" "$Y" || fehler "Eingaben nicht wie getippt"

@@ -78,3 +78,7 @@ python3 "$HIER/e2e_ringe.py" geaendert "$ARBEIT/vorher.ppm" "$ARBEIT/nachher.ppm
     fehler "das Diagramm hat sich nach \"Berechnen\" nicht geändert (Bilder in $BILDER)"
 kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
 echo "Ringe in Startfarben, Diagramm nach \"Berechnen\" geändert"
+
+# Dates, times and entries typed with real keys, read back through the copy.
+python3 "$HIER/e2e_tippen.py" "$X" "$Y" || fehler "Eingaben nicht wie getippt"
+kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"

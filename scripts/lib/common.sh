@@ -18,7 +18,7 @@ PAKETE=(
 PAKETE_WINDOWS=(
     mingw-w64 dpkg-dev qt6-base-dev-tools qt6-translations-l10n locales
     wine wine64 wixl msitools librsvg2-bin icoutils
-    xvfb xauth x11-utils x11-apps netpbm xdotool python3
+    xvfb xauth x11-utils x11-apps netpbm xdotool xclip python3
 )
 
 pakete_sicherstellen() {
