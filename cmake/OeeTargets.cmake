@@ -26,6 +26,8 @@ function(oee_add_qtest name)
         qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
     endif()
     oee_configure_target(${name})
+    # The version the build gives the program, for tests that read it back.
+    target_compile_definitions(${name} PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${OEE_OFFSCREEN}" TIMEOUT 600)
 endfunction()

@@ -34,6 +34,11 @@ pakete_sicherstellen() {
     fi
 }
 
+# The project version that a configured build folder was made with.
+projektversion() { # <build folder>
+    sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$1/CMakeCache.txt" 2>/dev/null || true
+}
+
 bauen() { # <preset>
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1" -j "$(nproc)"
