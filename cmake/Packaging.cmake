@@ -70,6 +70,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+include(${PROJECT_SOURCE_DIR}/cmake/DebianDocs.cmake)
 include(CPack)
 
 # The built package names its font and says so in its metainfo.
