@@ -11,9 +11,15 @@ set(_stufe "${PROJECT_BINARY_DIR}/windows-paket")
 
 # The static Qt links into the .exe: its licences, the notices of the code of
 # others inside it and where its source comes from travel with the program.
-set(_lizenzen "${QT6_INSTALL_PREFIX}/lizenzen")
-if(NOT EXISTS "${_lizenzen}/qt-version.txt")
-    message(FATAL_ERROR "${_lizenzen} fehlt: das statische Qt für Windows kommt von "
+get_filename_component(_qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+set(_lizenzen)
+foreach(_prefix "${QT6_INSTALL_PREFIX}" "${_qt_prefix}")
+    if(NOT _lizenzen AND _prefix AND EXISTS "${_prefix}/lizenzen/qt-version.txt")
+        set(_lizenzen "${_prefix}/lizenzen")
+    endif()
+endforeach()
+if(NOT _lizenzen)
+    message(FATAL_ERROR "${_qt_prefix}/lizenzen fehlt: das statische Qt für Windows kommt von "
                         "scripts/lib/qt-windows.sh, das die Lizenztexte dorthin legt")
 endif()
 file(STRINGS "${_lizenzen}/qt-version.txt" _qt_quellversion LIMIT_COUNT 1)
