@@ -99,8 +99,8 @@ if grep -E '^[EW]: |^I: .*(hardening-no-bindnow|binary-has-unneeded-section)' "$
 fi
 sed 's/^/  lintian: /' "$ARBEIT/lintian.log"
 
-# The packaged program as Debian hardens its own: PIE, stack protector,
-# read-only relocations bound at start, control-flow protection.
+# The packaged program as Debian hardens its own: PIE, stack protector and
+# read-only relocations bound at start.
 dpkg-deb -x "$DEB" "$ARBEIT/inhalt"
 # hardening-check counts checked libc calls (__memcpy_chk ...) in the binary.
 # The program's copies all go through the C++ library's inline code, whose
