@@ -1,7 +1,26 @@
-# Settings every target of our own gets: strict warnings and, in the
-# sanitizer build, ASan + UBSan without recovery.
+# The Linux program is hardened as Debian builds its packages: position
+# independent, stack protector and stack clash protection, control-flow
+# protection, checked libc calls (which need optimisation, so not in a Debug
+# build) and a read-only relocation table bound at start.
+# The sanitizer and fuzz builds bring their own instrumentation; the Windows
+# linker marks the .exe for ASLR and DEP by itself.
+if(NOT WIN32 AND NOT OEE_SANITIZE AND NOT OEE_FUZZ)
+    set(OEE_HAERTEN ON)
+    include(CheckPIESupported)
+    check_pie_supported()
+endif()
+
+# Settings every target of our own gets: strict warnings, the hardening
+# above and, in the sanitizer build, ASan + UBSan without recovery.
 function(oee_configure_target target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    if(OEE_HAERTEN)
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        target_compile_options(${target} PRIVATE -fstack-protector-strong -fstack-clash-protection
+                                                 -fcf-protection)
+        target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+        target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
+    endif()
     if(OEE_SANITIZE)
         set(_san -fsanitize=address,undefined,float-divide-by-zero -fno-sanitize-recover=all
                  -fno-omit-frame-pointer)
@@ -26,6 +45,8 @@ function(oee_add_qtest name)
         qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
     endif()
     oee_configure_target(${name})
+    # The version the build gives the program, for tests that read it back.
+    target_compile_definitions(${name} PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${OEE_OFFSCREEN}" TIMEOUT 600)
 endfunction()

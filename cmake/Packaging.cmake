@@ -66,10 +66,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://oee-rechner.example.org/)
 # the architecture from dpkg (CPack's default when it is left unset).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's captions are measured for Liberation Sans (or Segoe UI); a
-# fallback font of other metrics cuts them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# fallback font of other metrics cuts them. Qt's own texts (edit menus, key
+# names, dialogs) come in German from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+include(${PROJECT_SOURCE_DIR}/cmake/DebianDocs.cmake)
 include(CPack)
 
 # The built package names its font and says so in its metainfo.

@@ -36,7 +36,7 @@ function(oee_extract_version_record script output format)
     # that start with a slash, so an absolute path like /check/... would read
     # as its /C option and the script would go missing.
     add_custom_command(OUTPUT "${res}"
-        COMMAND "${OEE_LLVM_RC}" -D OEE_RC_VERSION_ONLY -FO "${res}" -- "${script}"
+        COMMAND "${OEE_LLVM_RC}" -C 65001 -D OEE_RC_VERSION_ONLY -FO "${res}" -- "${script}"
         DEPENDS "${script}"
         COMMENT "Compiling the version resource"
         VERBATIM)

@@ -10,7 +10,7 @@ source "$(dirname "$0")/../../scripts/lib/warten.sh"
 
 PROGRAMM="$1"
 BILD="$2"
-TITEL="oee-rechner  V.6.1.0.7"
+TITEL="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
 ARBEIT="$(mktemp -d)"
 XVFB_PID=""
 PROGRAMM_PID=""

@@ -16,7 +16,7 @@ source "$HIER/../../scripts/lib/warten.sh"
 
 PROGRAMM="$1"
 BILDER="$2"
-TITEL="oee-rechner  V.6.1.0.7"
+TITEL="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
 ARBEIT="$(mktemp -d)"
 XVFB_PID=""
 PROGRAMM_PID=""

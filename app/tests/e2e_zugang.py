@@ -108,7 +108,7 @@ try:
     text = warten(lambda: auswahl("text/plain;charset=utf-8") or auswahl("UTF8_STRING"),
                   "Text in der Zwischenablage")
     zeilen = text.split("\r\n")
-    if zeilen[0] != "OEE-Rechner 6.1.0.7" or "Rüstzeiten\t100\tmin" not in zeilen \
+    if zeilen[0] != "OEE-Rechner " + os.environ["OEE_VERSION"] or "Rüstzeiten\t100\tmin" not in zeilen \
             or "VF\t68,9 %" not in zeilen:
         fehler("Text der Zwischenablage: " + repr(text))
     html = auswahl("text/html")

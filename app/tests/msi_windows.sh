@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The MSI in a Wine prefix: a quiet per-machine install puts the program
-# into "Program Files\OEE-Rechner" and its shortcut into the Start menu, the
-# entry under installed programs carries name, version and maker, the
-# installed program starts, and a quiet removal takes all of it away again.
-# Usage: msi_windows.sh <oee-rechner-….msi>
+# with its readme and licence texts into "Program Files\OEE-Rechner" and its
+# shortcut into the Start menu, the entry under installed programs carries
+# name, version and maker, the installed program starts, and a quiet removal
+# takes all of it away again.
+# Usage: msi_windows.sh <oee-rechner-….msi> <its MSI version>
+# The program's version comes from OEE_VERSION (set by CTest).
 # Wine's settings (WINEPREFIX ...) come from scripts/lib/wine.sh.
 set -euo pipefail
 HIER="$(cd "$(dirname "$0")" && pwd)"
@@ -15,6 +17,8 @@ source "$HIER/../../scripts/lib/wine.sh"
 source "$HIER/../../scripts/lib/warten.sh"
 
 MSI="$1"
+MSI_VERSION="$2"
+TITEL="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
 ARBEIT="$(mktemp -d)"
 XVFB_PID=""
 PROGRAMM_PID=""
@@ -45,16 +49,19 @@ verknuepfung() {
 wine msiexec /i "$(wine_pfad "$MSI")" /qn || fehler "msiexec /i endete mit $?"
 [[ -f "$ZIEL" ]] || fehler "nicht installiert: $ZIEL"
 [[ -n "$(verknuepfung)" ]] || fehler "keine Verknüpfung OEE-Rechner im Startmenü"
+for text in LIESMICH.txt LIZENZ.txt LGPL-3.0.txt GPL-3.0.txt DRITTANBIETER.txt; do
+    [[ -s "$(dirname "$ZIEL")/$text" ]] || fehler "nicht installiert: $text"
+done
 EINTRAG="$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r')"
 grep -Eq 'DisplayName +REG_SZ +OEE-Rechner$' <<<"$EINTRAG" || fehler "kein Eintrag unter den installierten Programmen"
-grep -Eq 'DisplayVersion +REG_SZ +6\.1\.0\.7$' <<<"$EINTRAG" || fehler "falsche Version im Eintrag"
+grep -Fxq "    DisplayVersion    REG_SZ    $MSI_VERSION" <<<"$EINTRAG" || fehler "nicht Version $MSI_VERSION im Eintrag"
 grep -Eq 'Publisher +REG_SZ +OEE-Rechner-Projekt$' <<<"$EINTRAG" || fehler "kein Hersteller im Eintrag"
-echo "installiert: Programm, Verknüpfung, Eintrag 6.1.0.7"
+echo "installiert: Programm, Texte, Verknüpfung, Eintrag $MSI_VERSION"
 
 # The installed program comes up with its caption.
 wine "$ZIEL" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
-warte_auf_fenster "oee-rechner  V.6.1.0.7" 60 "$PROGRAMM_PID" >/dev/null || {
+warte_auf_fenster "$TITEL" 60 "$PROGRAMM_PID" >/dev/null || {
     cat "$ARBEIT/programm.log" >&2
     fehler "das installierte Programm zeigt kein Fenster"
 }
@@ -62,10 +69,11 @@ echo "das installierte Programm läuft"
 kill "$PROGRAMM_PID" 2>/dev/null || true
 wait "$PROGRAMM_PID" 2>/dev/null || true
 PROGRAMM_PID=""
-wineserver -w
+wine_begrenzt "$ARBEIT/wine.log" wineserver -w || fehler "Wine endet nicht"
 
 wine msiexec /x "$(wine_pfad "$MSI")" /qn || fehler "msiexec /x endete mit $?"
 [[ ! -e "$ZIEL" ]] || fehler "nach dem Entfernen noch da: $ZIEL"
+[[ ! -e "$(dirname "$ZIEL")/LIZENZ.txt" ]] || fehler "nach dem Entfernen noch da: LIZENZ.txt"
 [[ -z "$(verknuepfung)" ]] || fehler "nach dem Entfernen noch da: $(verknuepfung)"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
     tr -d '\r' | grep -Eq 'DisplayName +REG_SZ +OEE-Rechner$' && fehler "Eintrag nach dem Entfernen noch da"

@@ -262,7 +262,9 @@ private slots:
     }
 
     // The application title is this executable's file name.
-    void titel() { QCOMPARE(Fenster->windowTitle(), QString("tst_form_aufbau  V.6.1.0.7")); }
+    void titel() {
+        QCOMPARE(Fenster->windowTitle(), QString("tst_form_aufbau  V." OEE_PROJECT_VERSION));
+    }
 
     void gruppen_data() {
         QTest::addColumn<QString>("Name");

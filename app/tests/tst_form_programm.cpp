@@ -78,7 +78,7 @@ private slots:
         QVERIFY(B.GlobaleBeimZeigen);
         QVERIFY(B.IstForm1);
         QVERIFY(B.Sichtbar);
-        QCOMPARE(B.Titel, QString("tst_form_programm  V.6.1.0.7"));
+        QCOMPARE(B.Titel, QString("tst_form_programm  V." OEE_PROJECT_VERSION));
         QCOMPARE(B.DesktopName, QString("oee-rechner"));
         // Both globals were gone when the window was destroyed, and the
         // application object was still there.

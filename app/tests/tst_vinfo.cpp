@@ -122,6 +122,8 @@ class TstVInfo : public QObject {
 private slots:
     void ownRecordFileVersion();
     void ownRecordLayout();
+    void ownRecordStrings_data();
+    void ownRecordStrings();
     void stringValue_data();
     void stringValue();
     void malformedRecord_data();
@@ -143,8 +145,8 @@ void TstVInfo::ownRecordLayout() {
     QVERIFY(R.HasFixedFileInfo);
     QCOMPARE(R.FixedFileInfo.FileVersionMS, quint32(V.majorVersion() << 16 | V.minorVersion()));
     QCOMPARE(R.FixedFileInfo.FileVersionLS, quint32(V.microVersion() << 16 | V.segmentAt(3)));
-    QCOMPARE(R.FixedFileInfo.ProductVersionMS, 0u);
-    QCOMPARE(R.FixedFileInfo.ProductVersionLS, 0u);
+    QCOMPARE(R.FixedFileInfo.ProductVersionMS, R.FixedFileInfo.FileVersionMS);
+    QCOMPARE(R.FixedFileInfo.ProductVersionLS, R.FixedFileInfo.FileVersionLS);
 
     QCOMPARE(R.StringTables.size(), std::size_t{1});
     QCOMPARE(Q(R.StringTables[0].Name), QStringLiteral("040704E4"));
@@ -158,12 +160,36 @@ void TstVInfo::ownRecordLayout() {
     QCOMPARE(Schluessel, QStringList({"Comments", "CompanyName", "FileDescription", "FileVersion",
                                       "InternalName", "LegalCopyright", "LegalTrademarks",
                                       "OriginalFilename", "ProductName", "ProductVersion"}));
-    QCOMPARE(Leer, QStringList({"Comments", "FileDescription", "InternalName", "OriginalFilename",
-                                "ProductName", "ProductVersion"}));
+    QCOMPARE(Leer, QStringList({"Comments"}));
 
     QCOMPARE(R.Translations.size(), std::size_t{1});
     QCOMPARE(R.Translations[0].Language, quint16(0x0407));
     QCOMPARE(R.Translations[0].CodePage, quint16(1252));
+}
+
+// What Explorer's file properties show for the program.
+void TstVInfo::ownRecordStrings_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("product") << "ProductName"
+                             << "OEE-Rechner";
+    QTest::newRow("product version") << "ProductVersion" << QStringLiteral(OEE_PROJECT_VERSION);
+    QTest::newRow("description, umlauts intact")
+        << "FileDescription"
+        << QString::fromUtf8("OEE-Rechner – Gesamtanlageneffektivität berechnen");
+    QTest::newRow("maker") << "CompanyName"
+                           << "OEE-Rechner-Projekt";
+    QTest::newRow("copyright") << "LegalCopyright"
+                               << QString::fromUtf8("Copyright © 2026 OEE-Rechner-Projekt");
+    QTest::newRow("file name") << "OriginalFilename"
+                               << "oee-rechner.exe";
+}
+
+void TstVInfo::ownRecordStrings() {
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const TVersionInfo Info;
+    QCOMPARE(Q(Info.StringValue(key.toStdString())), expected);
 }
 
 void TstVInfo::stringValue_data() {
@@ -175,10 +201,10 @@ void TstVInfo::stringValue_data() {
     const QString Umlaute300(300, QChar(0x00E4));
     const auto Fv = [](const QString& Wert) { return Eintrag("FileVersion", Wert); };
 
-    QTest::newRow("exact key") << Record({Tabelle("040704E4", {Fv("6.1.0.7")})}) << "FileVersion"
-                               << "6.1.0.7";
+    QTest::newRow("exact key") << Record({Tabelle("040704E4", {Fv("1.2.3.4")})}) << "FileVersion"
+                               << "1.2.3.4";
     QTest::newRow("key in lower case")
-        << Record({Tabelle("040704E4", {Fv("6.1.0.7")})}) << "fileversion"
+        << Record({Tabelle("040704E4", {Fv("1.2.3.4")})}) << "fileversion"
         << "";
     QTest::newRow("two tables, second wins")
         << Record({Tabelle("040704E4", {Fv("1.0")}), Tabelle("040904B0", {Fv("2.0")})})
@@ -224,7 +250,7 @@ void TstVInfo::malformedRecord_data() {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QString>("fragment");
 
-    const QByteArray Gut = Record({Tabelle("040704E4", {Eintrag("FileVersion", "6.1.0.7")})});
+    const QByteArray Gut = Record({Tabelle("040704E4", {Eintrag("FileVersion", "1.2.3.4")})});
     for (int N = 0; N < Gut.size(); ++N) {
         QTest::addRow("truncated to %d bytes", N)
             << Gut.left(N)
@@ -250,15 +276,15 @@ void TstVInfo::malformedRecord_data() {
     QTest::newRow("root key without terminator")
         << Baue({"VS_VERSION_INFO", 0, {}, {}, -1, -1, true}) << "Schlüssel ist nicht innerhalb";
 
-    TTestBlock ZuLang = Eintrag("FileVersion", "6.1.0.7");
+    TTestBlock ZuLang = Eintrag("FileVersion", "1.2.3.4");
     ZuLang.WertLaenge = 100;
     QTest::newRow("value longer than block")
         << Record({Tabelle("040704E4", {ZuLang})}) << "Wert von \"FileVersion\" (200 Bytes)";
-    TTestBlock Binaer = Eintrag("FileVersion", "6.1.0.7");
+    TTestBlock Binaer = Eintrag("FileVersion", "1.2.3.4");
     Binaer.Typ = 0;
     QTest::newRow("binary entry") << Record({Tabelle("040704E4", {Binaer})})
                                   << "Eintrag \"FileVersion\" ist kein Text";
-    TTestBlock Typ7 = Eintrag("FileVersion", "6.1.0.7");
+    TTestBlock Typ7 = Eintrag("FileVersion", "1.2.3.4");
     Typ7.Typ = 7;
     QTest::newRow("unknown value type")
         << Record({Tabelle("040704E4", {Typ7})}) << "unbekannter Werttyp 7";
@@ -270,7 +296,7 @@ void TstVInfo::malformedRecord_data() {
     QTest::newRow("fixed info without signature")
         << Baue(Wurzel({}, FesteInfo(0x1234))) << "ohne Signatur 0xFEEF04BD";
 
-    TTestBlock MitKind = Eintrag("FileVersion", "6.1.0.7");
+    TTestBlock MitKind = Eintrag("FileVersion", "1.2.3.4");
     MitKind.Kinder = {Eintrag("Tief", "x")};
     QTest::newRow("entry with a child")
         << Record({Tabelle("040704E4", {MitKind})}) << "tiefer als 4 Ebenen";

@@ -13,13 +13,19 @@ PAKETE=(
     appstream desktop-file-utils dpkg-dev file
 )
 
-# The Windows stage: cross compiler, Qt's source and host tools, Wine with a
-# German locale, the MSI tools, the icon tools, and what its window test uses.
+# The Windows stage: build tools, cross compiler, Qt's source and the host Qt
+# whose tools (moc, uic, rcc) the cross build runs, Wine with a German locale
+# and the fonts its tests use, the MSI tools, the icon tools, and what its
+# window test uses.
 PAKETE_WINDOWS=(
-    mingw-w64 dpkg-dev qt6-base-dev-tools qt6-translations-l10n locales
-    wine wine64 wixl msitools librsvg2-bin icoutils
+    cmake ninja-build mingw-w64 dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n locales
+    wine wine64 fonts-liberation2 wixl msitools librsvg2-bin icoutils
     xvfb xauth x11-utils x11-apps netpbm xdotool xclip python3
 )
+
+# The package test: a private X server for the installed program, and the
+# checks Debian applies to a package (lintian, hardening-check).
+PAKETE_PAKETTEST=(xvfb x11-utils dpkg-dev lintian devscripts)
 
 pakete_sicherstellen() {
     local fehlend=()
@@ -32,6 +38,11 @@ pakete_sicherstellen() {
         apt-get update
         apt-get install -y "${fehlend[@]}"
     fi
+}
+
+# The project version that a configured build folder was made with.
+projektversion() { # <build folder>
+    sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$1/CMakeCache.txt" 2>/dev/null || true
 }
 
 bauen() { # <preset>

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built from a finished build folder,
-# installed with apt (which brings its dependencies), the installed
-# /usr/bin/oee-rechner started on a private Xvfb, its window checked, and the
-# package removed again - also when a step fails.
+# checked as Debian checks packages (lintian without errors, warnings or the
+# hints on an unhardened or unstripped program; hardening-check on the
+# packaged program), installed with apt (which brings its dependencies), the
+# installed /usr/bin/oee-rechner started on a private Xvfb, its window
+# checked, and the package removed again - also when a step fails.
 #
 # Usage: scripts/lib/paket-test.sh [BUILD_FOLDER]   (default: build/default)
 # shellcheck source=common.sh
@@ -19,7 +21,7 @@ BAU="$(cd "$BAU" 2>/dev/null && pwd)" || {
 }
 PAKET=oee-rechner
 PROGRAMM=/usr/bin/oee-rechner
-VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$BAU/CMakeCache.txt" 2>/dev/null || true)"
+VERSION="$(projektversion "$BAU")"
 TITEL="oee-rechner  V.$VERSION"
 WARTEN_S=20
 
@@ -31,7 +33,7 @@ fehler() {
 [[ -f "$BAU/CPackConfig.cmake" ]] || fehler "kein fertiger Build in $BAU (erst bauen)"
 [[ -n "$VERSION" ]] || fehler "keine Projektversion in $BAU/CMakeCache.txt"
 ((EUID == 0)) || fehler "apt-get install braucht root"
-pakete_sicherstellen xvfb x11-utils dpkg-dev
+pakete_sicherstellen "${PAKETE_PAKETTEST[@]}"
 
 ARBEIT="$(mktemp -d)"
 # apt reads a local package as its unprivileged user.
@@ -88,6 +90,38 @@ echo "Baue das Paket ..."
 }
 DEB="$(find "$ARBEIT" -maxdepth 1 -name "${PAKET}_${VERSION}_*.deb" | head -n1)"
 [[ -n "$DEB" ]] || fehler "cpack hat kein ${PAKET}_${VERSION}_*.deb erzeugt"
+
+# lintian's errors and warnings, and the hints that the program was linked
+# without BIND_NOW or keeps sections that Debian strips.
+echo "Prüfe $(basename "$DEB") mit lintian ..."
+lintian --display-info --tag-display-limit 0 "$DEB" >"$ARBEIT/lintian.log" 2>&1 ||
+    { cat "$ARBEIT/lintian.log" >&2; fehler "lintian ist gescheitert"; }
+if grep -E '^[EW]: |^I: .*(hardening-no-bindnow|binary-has-unneeded-section)' "$ARBEIT/lintian.log" >&2; then
+    fehler "lintian beanstandet das Paket (oben)"
+fi
+sed 's/^/  lintian: /' "$ARBEIT/lintian.log"
+
+# The packaged program as Debian hardens its own: PIE, stack protector and
+# read-only relocations bound at start.
+dpkg-deb -x "$DEB" "$ARBEIT/inhalt"
+# hardening-check counts checked libc calls (__memcpy_chk ...) in the binary.
+# The program's copies all go through the C++ library's inline code, whose
+# builtins the compiler never turns into checked calls, so the tool finds
+# only unchecked ones although every source is compiled with
+# _FORTIFY_SOURCE=2: that is read from the build's compile commands instead.
+# Control-flow protection is compiled in too (-fcf-protection), but the
+# linker marks a program only when every input is marked, and Debian 12's C
+# start files (Scrt1.o, crti.o) are not: no program linked here gets the mark.
+hardening-check --nofortify --nocfprotection "$ARBEIT/inhalt$PROGRAMM" >"$ARBEIT/hardening.log" 2>&1 ||
+    { cat "$ARBEIT/hardening.log" >&2; fehler "hardening-check: $PROGRAMM ist nicht voll gehärtet"; }
+sed 's/^/  /' "$ARBEIT/hardening.log"
+BEFEHLE="$BAU/compile_commands.json"
+[[ -f "$BEFEHLE" ]] || fehler "$BEFEHLE fehlt"
+alle="$(grep -c '"command":' "$BEFEHLE" || true)"
+geschuetzt="$(grep '"command":' "$BEFEHLE" | grep -- '-D_FORTIFY_SOURCE=2' | grep -cE -- ' -O[123s]( |")' || true)"
+((alle > 0 && geschuetzt == alle)) ||
+    fehler "nur $geschuetzt von $alle Quellen mit -D_FORTIFY_SOURCE=2 und Optimierung übersetzt"
+echo "  Fortify Source: alle $alle Quellen mit -D_FORTIFY_SOURCE=2 und Optimierung übersetzt"
 echo "Installiere $(basename "$DEB") ..."
 
 # From here on the trap removes the package, whatever happens.

@@ -51,7 +51,80 @@ PREFIX="$CACHE/qt-${QTVERSION%%+*}-mingw-static-$SCHLUESSEL"
 
 fertig() { [[ -f "$PREFIX/.fertig" ]]; }
 
-if fertig; then
+# The licence texts that travel with a program linking this Qt: Qt's own, and
+# the notices of the code of others compiled into it - the attribution files
+# of Qt's source with every licence file beside them, the list of folders
+# below src/3rdparty that the build compiles and the list of compiled sources. Raise the number when the
+# collection changes: a finished prefix then gets its texts collected again,
+# without building Qt again.
+LIZENZ_STAND=2
+lizenzen_aktuell() { [[ "$(cat "$PREFIX/lizenzen/.stand" 2>/dev/null)" == "$LIZENZ_STAND" ]]; }
+lizenzen_sammeln() { # <source folder> <configured build folder> <licence folder>
+    local quelle="$1" bau="$2" lizenzen="$3"
+    mkdir -p "$lizenzen"
+    find "$quelle" -maxdepth 1 \( -name 'LICENSE*' -o -name LICENSES \) -exec cp -r -t "$lizenzen" {} +
+    cp "$quelle/debian/copyright" "$lizenzen/debian-copyright"
+    (
+        cd "$quelle"
+        local lizenzdatei=(\( -iname '*LICEN[CS]E*' -o -iname 'COPYING*' -o -iname '*COPYRIGHT*'
+            -o -iname 'NOTICE*' \))
+        find src -path '*3rdparty*' \( -name qt_attribution.json -o "${lizenzdatei[@]}" \) -type f \
+            -print0 | xargs -0 -r cp --parents -t "$lizenzen"
+        # Attributions inside Qt's own modules (Unicode data, QRegion, ...).
+        find src -name qt_attribution.json -printf '%h\n' | sort -u | while read -r ordner; do
+            find "$ordner" -maxdepth 1 \( -name qt_attribution.json -o "${lizenzdatei[@]}" \) -type f \
+                -exec cp --parents -t "$lizenzen" {} +
+        done
+        # Compiled: what the build's commands name (sources and include
+        # folders, also written as .../src/corelib/../3rdparty/...), and what
+        # the compiled sources pull in with a relative #include.
+        local befehle
+        befehle="$(mktemp)"
+        ninja -C "$bau" -t commands >"$befehle"
+        {
+            grep -oE "$quelle/[^ \"';]*3rdparty/[^/ \"';]+" "$befehle"
+            grep -oE -- "-c $quelle/[^ ]+" "$befehle" | cut -c4- | sort -u |
+                xargs -r grep -HoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*3rdparty/[^/"]+' |
+                sed -E 's|^(.*)/[^/:]*:[^"]*"([^"]*)$|\1/\2|'
+        } | xargs -r realpath -m --relative-to="$quelle" | grep -E '^src/3rdparty/[^/]+$' |
+            sort -u >"$lizenzen/3rdparty-gebaut.txt"
+        # Every compiled source, for the attributions inside Qt's own folders.
+        grep -oE -- "-c $quelle/[^ ]+" "$befehle" | cut -c4- | xargs -r realpath -m --relative-to="$quelle" |
+            sort -u >"$lizenzen/quellen-gebaut.txt"
+        rm -f "$befehle"
+    )
+    echo "${QTVERSION}" >"$lizenzen/qt-version.txt"
+    echo "$LIZENZ_STAND" >"$lizenzen/.stand"
+}
+
+# Debian's source of the host Qt's version with the fixes applied, in
+# <folder>/quelle, and configured in <folder>/bau.
+vorbereiten() { # <folder>
+    (
+        cd "$1"
+        # The same source version as the host tools, so that moc, uic and rcc
+        # match the libraries they generate code for.
+        quellen_eintragen
+        apt-get source --download-only "qt6-base=$QTVERSION" >/dev/null 2>&1 ||
+            { apt-get update >/dev/null && apt-get source --download-only "qt6-base=$QTVERSION"; }
+        dpkg-source -x ./*.dsc quelle >/dev/null
+        for ((i = 0; i < ${#KORREKTUREN[@]}; i += 2)); do
+            datei="quelle/${KORREKTUREN[i]}"
+            vorher="$(md5sum <"$datei")"
+            sed -i "${KORREKTUREN[i + 1]}" "$datei"
+            [[ "$(md5sum <"$datei")" != "$vorher" ]] || {
+                echo "Korrektur greift nicht: ${KORREKTUREN[i]}" >&2
+                exit 1
+            }
+        done
+    ) >&2
+    cmake -G Ninja -S "$1/quelle" -B "$1/bau" \
+        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+        "${OPTIONEN[@]}" >"$1/configure.log" 2>&1 ||
+        { tail -40 "$1/configure.log" >&2; exit 1; }
+}
+
+if fertig && lizenzen_aktuell; then
     echo "$PREFIX"
     exit 0
 fi
@@ -62,32 +135,23 @@ if ! flock -n 9; then
     echo "Ein anderer Lauf baut Qt für Windows; warte auf ihn …" >&2
     flock 9
 fi
+ARBEIT="$CACHE/arbeit-$SCHLUESSEL"
 if fertig; then
+    lizenzen_aktuell && { echo "$PREFIX"; exit 0; }
+    # A prefix from an older collection: only its licence texts are made
+    # anew (source and configure, no build), beside the old ones, and then
+    # swapped in.
+    echo "Sammle die Lizenztexte von Qt für Windows neu" >&2
+    rm -rf "$ARBEIT" "$PREFIX/lizenzen.neu" "$PREFIX/lizenzen.alt"
+    mkdir -p "$ARBEIT"
+    vorbereiten "$ARBEIT"
+    lizenzen_sammeln "$ARBEIT/quelle" "$ARBEIT/bau" "$PREFIX/lizenzen.neu"
+    [[ -d "$PREFIX/lizenzen" ]] && mv "$PREFIX/lizenzen" "$PREFIX/lizenzen.alt"
+    mv "$PREFIX/lizenzen.neu" "$PREFIX/lizenzen"
+    rm -rf "$PREFIX/lizenzen.alt" "$ARBEIT"
     echo "$PREFIX"
     exit 0
 fi
-
-ARBEIT="$CACHE/arbeit-$SCHLUESSEL"
-rm -rf "$ARBEIT" "$PREFIX"
-mkdir -p "$ARBEIT"
-(
-    cd "$ARBEIT"
-    # The same source version as the host tools, so that moc, uic and rcc
-    # match the libraries they generate code for.
-    quellen_eintragen
-    apt-get source --download-only "qt6-base=$QTVERSION" >/dev/null 2>&1 ||
-        { apt-get update >/dev/null && apt-get source --download-only "qt6-base=$QTVERSION"; }
-    dpkg-source -x ./*.dsc quelle >/dev/null
-    for ((i = 0; i < ${#KORREKTUREN[@]}; i += 2)); do
-        datei="quelle/${KORREKTUREN[i]}"
-        vorher="$(md5sum <"$datei")"
-        sed -i "${KORREKTUREN[i + 1]}" "$datei"
-        [[ "$(md5sum <"$datei")" != "$vorher" ]] || {
-            echo "Korrektur greift nicht: ${KORREKTUREN[i]}" >&2
-            exit 1
-        }
-    done
-) >&2
 
 # Ninja writes "[step/total]" per step into its log; one line a minute tells a
 # first run, which takes most of an hour on two cores, from a hang.
@@ -99,12 +163,11 @@ fortschritt_melden() { # <log>
     done
 }
 
+rm -rf "$ARBEIT" "$PREFIX"
+mkdir -p "$ARBEIT"
 echo "Baue Qt $QTVERSION für Windows nach $PREFIX (einmal je Maschine)" >&2
 start=$(date +%s)
-cmake -G Ninja -S "$ARBEIT/quelle" -B "$ARBEIT/bau" \
-    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-    "${OPTIONEN[@]}" >"$ARBEIT/configure.log" 2>&1 ||
-    { tail -40 "$ARBEIT/configure.log" >&2; exit 1; }
+vorbereiten "$ARBEIT"
 : >"$ARBEIT/build.log"
 fortschritt_melden "$ARBEIT/build.log" &
 melder=$!
@@ -116,21 +179,7 @@ kill "$melder" 2>/dev/null || true
 # then renamed into place whole.
 DESTDIR="$ARBEIT/ziel" ninja -C "$ARBEIT/bau" install >"$ARBEIT/install.log" 2>&1 ||
     { tail -40 "$ARBEIT/install.log" >&2; exit 1; }
-# The licence texts that travel with a program linking this Qt: Qt's own, and
-# the notices of the third-party code compiled into it (the folders below
-# src/3rdparty that the build compiled, with their attribution files).
-lizenzen="$ARBEIT/ziel$PREFIX/lizenzen"
-mkdir -p "$lizenzen"
-find "$ARBEIT/quelle" -maxdepth 1 \( -name 'LICENSE*' -o -name LICENSES \) -exec cp -r -t "$lizenzen" {} +
-cp "$ARBEIT/quelle/debian/copyright" "$lizenzen/debian-copyright"
-ninja -C "$ARBEIT/bau" -t commands | grep -o 'src/3rdparty/[^/ ]*' | sort -u >"$lizenzen/3rdparty-gebaut.txt"
-(
-    cd "$ARBEIT/quelle"
-    find src -path '*3rdparty*' \( -name 'qt_attribution.json' -o -iname 'LICENSE*' \
-        -o -iname 'COPYING*' -o -iname '*COPYRIGHT*' -o -iname 'NOTICE*' \) -type f -print0 |
-        xargs -0 -r cp --parents -t "$lizenzen"
-)
-echo "${QTVERSION}" >"$lizenzen/qt-version.txt"
+lizenzen_sammeln "$ARBEIT/quelle" "$ARBEIT/bau" "$ARBEIT/ziel$PREFIX/lizenzen"
 date +%s >"$ARBEIT/ziel$PREFIX/.fertig"
 echo $(($(date +%s) - start)) >"$ARBEIT/ziel$PREFIX/.bauzeit"
 mv "$ARBEIT/ziel$PREFIX" "$PREFIX"

@@ -2,8 +2,10 @@
 # Runs a Windows test executable under Wine for CTest (the Windows build's
 # cross-compiling emulator). Qt Test's log reaches the terminal only through
 # a file under Wine, so the log goes to a file that is printed afterwards;
-# the exit code is the test's. Wine's settings come from wine.sh, which
-# scripts/test sources before ctest; the prefix must exist.
+# the exit code is the test's. A test that hangs is ended here, before CTest's
+# own timeout would kill this script with the log unprinted. Wine's settings
+# come from wine.sh, which scripts/test sources before ctest; the prefix must
+# exist.
 set -uo pipefail
 # shellcheck source=wine.sh
 source "$(dirname "$0")/wine.sh"
@@ -20,11 +22,19 @@ for name in $(compgen -e); do
     [[ "$name" == QT_* ]] && export "WINE$name=${!name}"
 done
 
+# Below the Qt tests' CTest timeout of 600 s.
+: "${OEE_WINE_TEST_S:=540}"
+
 programm="$1"
 shift
 log="$(mktemp --suffix=.txt)"
 trap 'rm -f "$log"' EXIT
-wine "$programm" "$@" -o "$(wine_pfad "$log")",txt
+timeout -k 10 "$OEE_WINE_TEST_S" wine "$programm" "$@" -o "$(wine_pfad "$log")",txt
 rc=$?
 cat "$log"
+if ((rc == 124 || rc == 137)); then
+    echo "wine-test: $(basename "$programm") nach $OEE_WINE_TEST_S s abgebrochen" >&2
+elif ((rc != 0)); then
+    echo "wine-test: $(basename "$programm") endete mit $rc" >&2
+fi
 exit "$rc"
