@@ -13,7 +13,10 @@ add_library(oee_app STATIC
     ErgebnisBericht.cpp ErgebnisBericht.h
     FormAktionen.cpp FormAktionen.h
     Programm.cpp Programm.h
-    AufBildschirmPlatzieren.cpp AufBildschirmPlatzieren.h)
+    AufBildschirmPlatzieren.cpp AufBildschirmPlatzieren.h
+    MenueLeisteEinsetzen.cpp MenueLeisteEinsetzen.h
+    Dialoge.cpp Dialoge.h
+    Dokument.cpp Dokument.h)
 target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_datei oee_vinfo oee_platform)
 oee_configure_target(oee_app)
 
