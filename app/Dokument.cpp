@@ -2,6 +2,8 @@
 
 #include "app/Dialoge.h"
 #include "app/FormUnit.h"
+#include "app/PdfBlatt.h"
+#include "app/vinfo.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
@@ -12,6 +14,8 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace {
 
@@ -113,6 +117,33 @@ bool TDokument::SpeichernUnter() {
     Wahl.Endung = QStringLiteral("oee");
     const QString Datei = DateiWaehlen(&FFenster, Wahl);
     return !Datei.isEmpty() && SpeichernNach(Datei);
+}
+
+void TDokument::PdfExportieren() {
+    const TOeeEintraege Eintraege = FFenster.EintraegeUebernehmen();
+    TDateiWahl Wahl;
+    Wahl.Speichern = true;
+    Wahl.Titel = QStringLiteral("Als PDF exportieren");
+    Wahl.Vorschlag =
+        Ordner() + QLatin1Char('/') + VorschlagName(Eintraege) + QStringLiteral(".pdf");
+    Wahl.Filter = QStringLiteral("PDF-Dateien (*.pdf)");
+    Wahl.Endung = QStringLiteral("pdf");
+    const QString Datei = DateiWaehlen(&FFenster, Wahl);
+    if (Datei.isEmpty())
+        return;
+    if (!VersionInfo)
+        throw std::logic_error("Die Versionsinformation VersionInfo existiert nicht.");
+    auto* Panel = FFenster.findChild<QWidget*>(QStringLiteral("OEEPanel1"));
+    if (!Panel)
+        throw std::logic_error("Das Fenster hat kein Steuerelement OEEPanel1.");
+    TPdfBlatt Blatt;
+    Blatt.Bericht = TErgebnisBericht::AusFenster(
+        FFenster, QString::fromStdString(VersionInfo->GetFileVersion()));
+    Blatt.DateiName = FPfad.isEmpty() ? QString() : QFileInfo(FPfad).fileName();
+    Blatt.Exportiert = QDateTime::currentDateTime();
+    if (const QString Fehler = OeeDatei::DatenSchreiben(Datei, Blatt.Daten(*Panel));
+        !Fehler.isEmpty())
+        ShowMessage(Fehler);
 }
 
 bool TDokument::SpeichernNach(const QString& Datei) {

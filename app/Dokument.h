@@ -30,6 +30,8 @@ public:
     // Both return whether the entries are in a file now.
     bool Speichern();
     bool SpeichernUnter();
+    // The evaluation as the window shows it, as a PDF sheet.
+    void PdfExportieren();
 
     // Asks about changes that would be lost; false when the user cancels.
     bool AenderungenSichern();

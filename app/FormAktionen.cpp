@@ -94,6 +94,7 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
     Verbinden(FOeffnen, [&Dokument] { Dokument.Oeffnen(); });
     Verbinden(FSpeichern, [&Dokument] { Dokument.Speichern(); });
     Verbinden(FSpeichernUnter, [&Dokument] { Dokument.SpeichernUnter(); });
+    Verbinden(FPdfExportieren, [&Dokument] { Dokument.PdfExportieren(); });
     Verbinden(FBeenden, [this] { FFenster.close(); });
     Verbinden(FBerechnen, [this] { BerechnenAusloesen(); });
     Verbinden(FErgebnisseKopieren,
@@ -170,7 +171,10 @@ QMimeData* TFormAktionen::ErgebnisDaten(const QWidget& Fenster) {
 }
 
 QImage TFormAktionen::DiagrammBild(QWidget& Panel) {
-    const qreal Dichte = 2 * Panel.devicePixelRatioF();
+    return DiagrammBild(Panel, 2 * Panel.devicePixelRatioF());
+}
+
+QImage TFormAktionen::DiagrammBild(QWidget& Panel, qreal Dichte) {
     QImage Bild(Panel.size() * Dichte, QImage::Format_RGB32);
     Bild.setDevicePixelRatio(Dichte);
     Bild.fill(Panel.palette().color(Panel.backgroundRole()));

@@ -49,6 +49,8 @@ public:
     // and as PNG; the PNG is written when it is first read.
     static QMimeData* DiagrammDaten(QWidget& Panel);
     static QImage DiagrammBild(QWidget& Panel);
+    // The same at Dichte image pixels per pixel of the panel.
+    static QImage DiagrammBild(QWidget& Panel, qreal Dichte);
     static QByteArray PngDaten(const QImage& Bild);
 
 private:

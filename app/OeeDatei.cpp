@@ -413,7 +413,10 @@ QByteArray Daten(const TOeeEintraege& Eintraege) {
 }
 
 QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege) {
-    const QByteArray Inhalt = Daten(Eintraege);
+    return DatenSchreiben(Pfad, Daten(Eintraege));
+}
+
+QString DatenSchreiben(const QString& Pfad, const QByteArray& Inhalt) {
     if (QFileInfo(Pfad).isDir())
         return SchreibFehler(Pfad, QStringLiteral("Das ist ein Ordner, keine Datei."));
     QSaveFile Datei(Pfad);

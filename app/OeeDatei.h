@@ -64,6 +64,9 @@ QByteArray Daten(const TOeeEintraege& Eintraege);
 // is complete. Returns an empty string, or a German message naming the file.
 QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege);
 
+// Writes Inhalt to Pfad as Schreiben does, for files of other kinds.
+QString DatenSchreiben(const QString& Pfad, const QByteArray& Inhalt);
+
 // "2026-12-13T06:00" and back; the reading gives false for any other text
 // or a point outside 30.12.1899 00:00 to 31.12.9999 23:59.
 QString Zeitpunkt(TDateTime Wert);

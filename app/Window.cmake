@@ -16,7 +16,8 @@ add_library(oee_app STATIC
     AufBildschirmPlatzieren.cpp AufBildschirmPlatzieren.h
     MenueLeisteEinsetzen.cpp MenueLeisteEinsetzen.h
     Dialoge.cpp Dialoge.h
-    Dokument.cpp Dokument.h)
+    Dokument.cpp Dokument.h
+    PdfBlatt.cpp PdfBlatt.h)
 target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_datei oee_vinfo oee_platform)
 oee_configure_target(oee_app)
 

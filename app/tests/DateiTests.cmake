@@ -6,3 +6,11 @@ oee_add_qtest(tst_oeedatei SOURCES tst_oeedatei.cpp LIBS oee_datei)
 oee_add_qtest(tst_form_datei SOURCES tst_form_datei.cpp FormFixture.h
               LIBS oee_app oee_version_record)
 target_compile_definitions(tst_form_datei PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
+
+# The PDF sheet, read back with poppler's tools (Linux only: they are Linux
+# programs).
+if(NOT WIN32)
+    oee_add_qtest(tst_form_pdf SOURCES tst_form_pdf.cpp FormFixture.h
+                  LIBS oee_app oee_version_record)
+    target_compile_definitions(tst_form_pdf PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
+endif()
