@@ -49,6 +49,17 @@ grep -Eq 'DisplayVersion +REG_SZ +6\.1\.0\.7$' <<<"$EINTRAG" || fehler "falsche 
 grep -Eq 'Publisher +REG_SZ +OEE-Rechner-Projekt$' <<<"$EINTRAG" || fehler "kein Hersteller im Eintrag"
 echo "installiert: Programm, Verknüpfung, Eintrag 6.1.0.7"
 
+# .oee files: the type, its icon and "Öffnen" with the installed program.
+klasse() { wine reg query "HKLM\\Software\\Classes\\$1" /ve 2>/dev/null | tr -d '\r'; }
+grep -Eq 'REG_SZ +OEE-Rechner\.Auswertung$' <<<"$(klasse .oee)" || fehler ".oee ist nicht registriert"
+grep -Fq 'OEE-Rechner\oee-rechner.exe,0' <<<"$(klasse 'OEE-Rechner.Auswertung\DefaultIcon')" ||
+    fehler "kein Symbol für .oee"
+grep -Eq 'REG_SZ +Öffnen$' <<<"$(klasse 'OEE-Rechner.Auswertung\shell\open')" ||
+    fehler "kein Eintrag „Öffnen“ für .oee"
+grep -Fq 'OEE-Rechner\oee-rechner.exe" "%1"' <<<"$(klasse 'OEE-Rechner.Auswertung\shell\open\command')" ||
+    fehler "kein Öffnen-Befehl für .oee"
+echo "registriert: .oee mit Symbol und „Öffnen“"
+
 # The installed program comes up with its caption.
 wine "$ZIEL" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
@@ -70,4 +81,7 @@ wine msiexec /x "$(wine_pfad "$MSI")" /qn || fehler "msiexec /x endete mit $?"
 [[ -z "$(verknuepfung)" ]] || fehler "nach dem Entfernen noch da: $(verknuepfung)"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
     tr -d '\r' | grep -Eq 'DisplayName +REG_SZ +OEE-Rechner$' && fehler "Eintrag nach dem Entfernen noch da"
-echo "entfernt: Programm, Verknüpfung, Eintrag"
+[[ -z "$(klasse .oee)" ]] || fehler ".oee nach dem Entfernen noch registriert"
+[[ -z "$(klasse 'OEE-Rechner.Auswertung\shell\open\command')" ]] ||
+    fehler "Öffnen-Befehl nach dem Entfernen noch da"
+echo "entfernt: Programm, Verknüpfung, Eintrag, .oee"
