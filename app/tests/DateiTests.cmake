@@ -14,3 +14,11 @@ if(NOT WIN32)
                   LIBS oee_app oee_version_record)
     target_compile_definitions(tst_form_pdf PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
 endif()
+
+# The built program with a file as its argument, on a private X server.
+if(NOT WIN32)
+    add_test(NAME e2e_datei
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_datei.sh $<TARGET_FILE:oee-rechner>
+                     ${CMAKE_CURRENT_BINARY_DIR}/bilder-datei)
+    set_tests_properties(e2e_datei PROPERTIES TIMEOUT 180)
+endif()

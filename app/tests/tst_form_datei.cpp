@@ -199,6 +199,25 @@ private slots:
         QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
     }
 
+    // A file written from the window's own figures opens unchanged, and
+    // opening the next one asks nothing. (A rate that the evaluation raises
+    // does count as a change: the field then shows another entry.)
+    void eigeneZahlen() {
+        TOeeEintraege Eintraege = TOeeEintraege::Aus(*OEEBerechnung);
+        Eintraege.Ruestzeit += 20;
+        DateiAntwort = Datei("a.oee", Eintraege);
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        TOeeEintraege Gezeigt;
+        QVERIFY(Fenster->FeldEintraege(Gezeigt));
+        QVERIFY(Gezeigt == Eintraege);
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – a.oee");
+        Eintraege.Ruestzeit += 20;
+        DateiAntwort = Datei("b.oee", Eintraege);
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – b.oee");
+        QVERIFY(Fragen.isEmpty());
+    }
+
     void schlechteDatei_data() {
         QTest::addColumn<QByteArray>("Inhalt");
         QTest::newRow("kein JSON") << QByteArray("Auftragszeit: 900");
