@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
     }
 
+    // Ctrl+S with a file open writes into it without asking, the entry being
+    // edited included, and the caption loses its mark.
+    void speichernInDieDatei() {
+        const QString Pfad = Datei("Schicht.oee", Beispiel());
+        DateiAntwort = Pfad;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        Anfragen.clear();
+        QVERIFY(Eingeben("RueZtEdit", "210"));
+        TLabeledEdit* Stoerzeit = Feld("StoerZtEdit");
+        QTest::mouseClick(Stoerzeit, Qt::LeftButton);
+        QTest::keyClick(Stoerzeit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Stoerzeit, "170");
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – *Schicht.oee");
+        QTest::keySequence(Stoerzeit, QKeySequence("Ctrl+S"));
+        QVERIFY(Anfragen.isEmpty());
+        QVERIFY(Fragen.isEmpty());
+        const TOeeEintraege Gespeichert = OeeDatei::Lesen(Pfad).Eintraege;
+        QCOMPARE(Gespeichert.Ruestzeit, 210);
+        QCOMPARE(Gespeichert.Stoerzeit, 170);
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
+    }
+
     // A file written from the window's own figures opens unchanged, and
     // opening the next one asks nothing. (A rate that the evaluation raises
     // does count as a change: the field then shows another entry.)
