@@ -33,12 +33,27 @@ std::vector<QWidget*> KinderInTabFolge(QWidget& Fenster) {
     return Kinder;
 }
 
+// A window with a menu bar holds its controls in one inner widget below
+// the bar: that widget scrolls, and the bar stays.
+bool InhaltMitMenueRollbar(QWidget& Fenster, QScrollArea& Rollbereich) {
+    auto* Layout = qobject_cast<QBoxLayout*>(Fenster.layout());
+    if (!Layout || !Layout->menuBar() || Layout->count() != 1 || !Layout->itemAt(0)->widget())
+        return false;
+    QWidget* Inhalt = Layout->itemAt(0)->widget();
+    Layout->removeWidget(Inhalt);
+    Rollbereich.setWidget(Inhalt);
+    Layout->addWidget(&Rollbereich);
+    return true;
+}
+
 void InhaltRollbar(QWidget& Fenster, const QSize& Entwurf) {
     const std::vector<QWidget*> Kinder = KinderInTabFolge(Fenster);
     auto* Rollbereich = new QScrollArea(&Fenster);
     Rollbereich->setObjectName(QStringLiteral("Rollbereich"));
     Rollbereich->setFrameShape(QFrame::NoFrame);
     Rollbereich->setFocusPolicy(Qt::NoFocus);
+    if (InhaltMitMenueRollbar(Fenster, *Rollbereich))
+        return;
     auto* Inhalt = new QWidget;
     Inhalt->setFixedSize(Entwurf);
     Rollbereich->setWidget(Inhalt);

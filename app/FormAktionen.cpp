@@ -1,6 +1,9 @@
 #include "app/FormAktionen.h"
 
+#include "app/Dialoge.h"
+#include "app/Dokument.h"
 #include "app/ErgebnisBericht.h"
+#include "app/FormUnit.h"
 #include "app/vinfo.h"
 #include "platform/Application.h"
 
@@ -9,6 +12,8 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QWidget>
@@ -30,6 +35,12 @@ QString Dateiversion() {
     if (!VersionInfo)
         throw std::logic_error("Die Versionsinformation VersionInfo existiert nicht.");
     return QString::fromStdString(VersionInfo->GetFileVersion());
+}
+
+// The platform's quit key; Windows names none, its programs quit on Alt+F4.
+QKeySequence Beendentaste() {
+    const QKeySequence Plattform(QKeySequence::Quit);
+    return Plattform.isEmpty() ? QKeySequence(Qt::ALT | Qt::Key_F4) : Plattform;
 }
 
 // Fast zlib level: the chart is mostly flat colour, so the file stays small.
@@ -60,31 +71,39 @@ private:
 
 } // namespace
 
-TFormAktionen::TFormAktionen(QWidget& Fenster)
-    : QObject(&Fenster), FFenster(Fenster),
-      FBerechnen(new QAction(QStringLiteral("Berechnen"), this)),
-      FErgebnisseKopieren(new QAction(QStringLiteral("Ergebnisse kopieren"), this)),
-      FDiagrammKopieren(new QAction(QStringLiteral("Diagramm kopieren"), this)) {
-    FBerechnen->setShortcut(QKeySequence(Qt::Key_F9));
-    FErgebnisseKopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    const QList<QAction*> Aktionen{FBerechnen, FErgebnisseKopieren, FDiagrammKopieren};
-    for (QAction* Aktion : Aktionen) {
-        Aktion->setShortcutContext(Qt::WindowShortcut);
-        Aktion->setShortcutVisibleInContextMenu(true);
-    }
-    Fenster.addActions(Aktionen);
-
-    connect(FBerechnen, &QAction::triggered, this,
-            [this] { Geschuetzt([this] { BerechnenAusloesen(); }); });
-    connect(FErgebnisseKopieren, &QAction::triggered, this, [this] {
-        Geschuetzt([this] { QGuiApplication::clipboard()->setMimeData(ErgebnisDaten(FFenster)); });
+TFormAktionen::TFormAktionen(TForm1& Fenster)
+    : QObject(&Fenster), FFenster(Fenster), FDokument(new TDokument(Fenster, this)),
+      FNeu(Aktion(QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N))),
+      FOeffnen(Aktion(QStringLiteral("Ö&ffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O))),
+      FSpeichern(Aktion(QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S))),
+      FSpeichernUnter(Aktion(QStringLiteral("Speichern &unter…"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))),
+      FPdfExportieren(
+          Aktion(QStringLiteral("Als &PDF exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
+      FBeenden(Aktion(QStringLiteral("&Beenden"), Beendentaste())),
+      FBerechnen(Aktion(QStringLiteral("&Berechnen"), QKeySequence(Qt::Key_F9))),
+      FErgebnisseKopieren(Aktion(QStringLiteral("Ergebnisse &kopieren"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))),
+      FDiagrammKopieren(Aktion(QStringLiteral("&Diagramm kopieren"), QKeySequence())),
+      FUeber(Aktion(QStringLiteral("Ü&ber OEE-Rechner…"), QKeySequence())) {
+    const auto Verbinden = [this](QAction* Befehl, auto Handler) {
+        connect(Befehl, &QAction::triggered, this, [Handler] { Geschuetzt(Handler); });
+    };
+    TDokument& Dokument = *FDokument;
+    Verbinden(FNeu, [&Dokument] { Dokument.Neu(); });
+    Verbinden(FOeffnen, [&Dokument] { Dokument.Oeffnen(); });
+    Verbinden(FSpeichern, [&Dokument] { Dokument.Speichern(); });
+    Verbinden(FSpeichernUnter, [&Dokument] { Dokument.SpeichernUnter(); });
+    Verbinden(FPdfExportieren, [&Dokument] { Dokument.PdfExportieren(); });
+    Verbinden(FBeenden, [this] { FFenster.close(); });
+    Verbinden(FBerechnen, [this] { BerechnenAusloesen(); });
+    Verbinden(FErgebnisseKopieren,
+              [this] { QGuiApplication::clipboard()->setMimeData(ErgebnisDaten(FFenster)); });
+    Verbinden(FDiagrammKopieren, [this] {
+        QGuiApplication::clipboard()->setMimeData(
+            DiagrammDaten(Kind<QWidget>(FFenster, "OEEPanel1")));
     });
-    connect(FDiagrammKopieren, &QAction::triggered, this, [this] {
-        Geschuetzt([this] {
-            QGuiApplication::clipboard()->setMimeData(
-                DiagrammDaten(Kind<QWidget>(FFenster, "OEEPanel1")));
-        });
-    });
+    Verbinden(FUeber, [this] { UeberZeigen(); });
 
     // Right-clicks on the boxes' labels and display fields end up here; an
     // entry field answers with its own menu first.
@@ -97,6 +116,44 @@ TFormAktionen::TFormAktionen(QWidget& Fenster)
         Traeger->setContextMenuPolicy(Qt::ActionsContextMenu);
         Traeger->addActions({FBerechnen, Trenner, FErgebnisseKopieren, FDiagrammKopieren});
     }
+}
+
+// Shortcuts work in the whole window, and the context menu shows them.
+QAction* TFormAktionen::Aktion(const QString& Text, const QKeySequence& Taste) {
+    auto* Neu = new QAction(Text, this);
+    Neu->setShortcut(Taste);
+    Neu->setShortcutContext(Qt::WindowShortcut);
+    Neu->setShortcutVisibleInContextMenu(true);
+    FFenster.addAction(Neu);
+    return Neu;
+}
+
+void TFormAktionen::MenuesFuellen(QMenuBar& Leiste) const {
+    QMenu* Datei = Leiste.addMenu(QStringLiteral("&Datei"));
+    Datei->addActions({FNeu, FOeffnen, FSpeichern, FSpeichernUnter});
+    Datei->addSeparator();
+    Datei->addAction(FPdfExportieren);
+    Datei->addSeparator();
+    Datei->addAction(FBeenden);
+    Leiste.addMenu(QStringLiteral("&Bearbeiten"))
+        ->addActions({FErgebnisseKopieren, FDiagrammKopieren});
+    Leiste.addMenu(QStringLiteral("&Auswertung"))->addAction(FBerechnen);
+    Leiste.addMenu(QStringLiteral("&Hilfe"))->addAction(FUeber);
+    for (QMenu* Menue : Leiste.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        Menue->setAccessibleName(QString(Menue->title()).remove(QLatin1Char('&')));
+}
+
+QString TFormAktionen::UeberText() {
+    return QStringLiteral("OEE-Rechner %1\n\n"
+                          "Berechnet die Gesamtanlageneffektivität (OEE) einer Produktionslinie "
+                          "über einen Betrachtungszeitraum und zeigt ihre Verlustkaskade.\n\n"
+                          "Lizenz: MIT. Das Programm verwendet Qt %2 unter der GNU Lesser General "
+                          "Public License, Version 3 (LGPL 3).")
+        .arg(Dateiversion(), QString::fromLatin1(qVersion()));
+}
+
+void TFormAktionen::UeberZeigen() {
+    HinweisZeigen(&FFenster, QStringLiteral("Über OEE-Rechner"), UeberText());
 }
 
 // As a click on the button: the focus moves first, so that the field being
@@ -114,7 +171,10 @@ QMimeData* TFormAktionen::ErgebnisDaten(const QWidget& Fenster) {
 }
 
 QImage TFormAktionen::DiagrammBild(QWidget& Panel) {
-    const qreal Dichte = 2 * Panel.devicePixelRatioF();
+    return DiagrammBild(Panel, 2 * Panel.devicePixelRatioF());
+}
+
+QImage TFormAktionen::DiagrammBild(QWidget& Panel, qreal Dichte) {
     QImage Bild(Panel.size() * Dichte, QImage::Format_RGB32);
     Bild.setDevicePixelRatio(Dichte);
     Bild.fill(Panel.palette().color(Panel.backgroundRole()));

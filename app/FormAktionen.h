@@ -2,26 +2,46 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QKeySequence>
 #include <QObject>
 
 class QAction;
+class QMenuBar;
 class QMimeData;
 class QWidget;
+class TDokument;
+class TForm1;
 
-// The main window's commands for keyboard and context menu: "Berechnen"
-// (F9), "Ergebnisse kopieren" (Ctrl+Shift+C) and "Diagramm kopieren". The
-// shortcuts work anywhere in the window; the context menu sits on the chart
-// panel and the group boxes, while the entry fields keep their own edit
-// menu. Owned by the window.
+// The main window's commands, one QAction each, shown alike in the menu bar,
+// the context menu and by their shortcuts: the file commands, "Berechnen"
+// (F9), "Ergebnisse kopieren" (Ctrl+Shift+C), "Diagramm kopieren" and the
+// About box. The shortcuts work anywhere in the window; the context menu
+// sits on the chart panel and the group boxes, while the entry fields keep
+// their own edit menu. Owned by the window.
 class TFormAktionen : public QObject {
     Q_OBJECT
 
 public:
-    explicit TFormAktionen(QWidget& Fenster);
+    explicit TFormAktionen(TForm1& Fenster);
 
+    QAction* Neu() const { return FNeu; }
+    QAction* Oeffnen() const { return FOeffnen; }
+    QAction* Speichern() const { return FSpeichern; }
+    QAction* SpeichernUnter() const { return FSpeichernUnter; }
+    QAction* PdfExportieren() const { return FPdfExportieren; }
+    QAction* Beenden() const { return FBeenden; }
     QAction* Berechnen() const { return FBerechnen; }
     QAction* ErgebnisseKopieren() const { return FErgebnisseKopieren; }
     QAction* DiagrammKopieren() const { return FDiagrammKopieren; }
+    QAction* Ueber() const { return FUeber; }
+
+    TDokument& Dokument() const { return *FDokument; }
+
+    // The menus "Datei", "Bearbeiten", "Auswertung" and "Hilfe".
+    void MenuesFuellen(QMenuBar& Leiste) const;
+
+    // The text of the About box.
+    static QString UeberText();
 
     // The figures as the window shows them, as text and as an HTML table.
     static QMimeData* ErgebnisDaten(const QWidget& Fenster);
@@ -29,13 +49,25 @@ public:
     // and as PNG; the PNG is written when it is first read.
     static QMimeData* DiagrammDaten(QWidget& Panel);
     static QImage DiagrammBild(QWidget& Panel);
+    // The same at Dichte image pixels per pixel of the panel.
+    static QImage DiagrammBild(QWidget& Panel, qreal Dichte);
     static QByteArray PngDaten(const QImage& Bild);
 
 private:
+    QAction* Aktion(const QString& Text, const QKeySequence& Taste);
     void BerechnenAusloesen();
+    void UeberZeigen();
 
     QWidget& FFenster;
+    TDokument* FDokument;
+    QAction* FNeu;
+    QAction* FOeffnen;
+    QAction* FSpeichern;
+    QAction* FSpeichernUnter;
+    QAction* FPdfExportieren;
+    QAction* FBeenden;
     QAction* FBerechnen;
     QAction* FErgebnisseKopieren;
     QAction* FDiagrammKopieren;
+    QAction* FUeber;
 };

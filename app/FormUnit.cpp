@@ -1,7 +1,10 @@
 #include "app/FormUnit.h"
 
 #include "app/AufBildschirmPlatzieren.h"
+#include "app/Dokument.h"
 #include "app/FormAktionen.h"
+#include "app/MenueLeisteEinsetzen.h"
+#include "app/OeeDatei.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
@@ -14,10 +17,12 @@
 #include "platform/MessageBox.h"
 #include "platform/NumberTexts.h"
 #include "platform/TimeEdit.h"
+#include "rtl/Errors.h"
 #include "ui_FormUnit.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <cstdint>
@@ -133,10 +138,14 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
     Form->setupUi(this);
     HinweiseMitCrLf(this);
     SchriftenSetzen();
+    Aktionen = new TFormAktionen(*this);
+    auto* Leiste = new QMenuBar;
+    Aktionen->MenuesFuellen(*Leiste);
+    MenueLeisteEinsetzen(*this, *Leiste);
     AufBildschirmPlatzieren(*this);
     EreignisseVerbinden();
+    AenderungenMelden();
     FormCreate();
-    new TFormAktionen(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -187,9 +196,13 @@ void TForm1::EreignisseVerbinden() {
 }
 
 void TForm1::FormCreate() {
-    setWindowTitle(TApplication::Title() + QStringLiteral("  V.") +
-                   QString::fromStdString(Versionsinfo().GetFileVersion()));
+    setWindowTitle(TitelKopf());
     ErgebnisseAnzeigen();
+}
+
+QString TForm1::TitelKopf() const {
+    return TApplication::Title() + QStringLiteral("  V.") +
+           QString::fromStdString(Versionsinfo().GetFileVersion());
 }
 
 void TForm1::EingabeAbgeschlossen(TLabeledEdit* Sender) {
@@ -219,9 +232,12 @@ void TForm1::BerechneBtnClick() {
 }
 
 void TForm1::EingabenUebernehmen() {
+    EingabenLesen(Berechnung());
+}
+
+void TForm1::EingabenLesen(TOEE& O) const {
     // Each figure is stored as soon as it is read: a field that is no whole
     // number ends the take-over there and leaves the later figures as they are.
-    TOEE& O = Berechnung();
     O.Startzeitpunkt = DatumZeitAus(Form->VonDateEdit->date(), Form->VonTimeEdit->time());
     O.Endezeitpunkt = DatumZeitAus(Form->BisDateEdit->date(), Form->BisTimeEdit->time());
     O.Auftragszeit = StrToInt(Form->AuftragZtEdit->text());
@@ -258,4 +274,57 @@ void TForm1::GrafikFuellen() {
     const TOEE& O = Berechnung();
     for (const TKaskadenFigur& Kaskade : KaskadenFiguren)
         (Form->OEEPanel1->*Kaskade.Setzen)(O.*Kaskade.Figur);
+}
+
+void TForm1::AenderungenMelden() {
+    const auto Melden = [this] { emit EintraegeBearbeitet(); };
+    for (TLabeledEdit* Feld :
+         {Form->AuftragZtEdit, Form->UnterbZtEdit, Form->RueZtEdit, Form->StoerZtEdit,
+          Form->GezMngEdit, Form->AusVorSensoEdit, Form->AusNachSensorEdit, Form->LieferMngEdit,
+          Form->MaschTaktEdit, Form->StandTaktEdit})
+        connect(Feld, &QLineEdit::textChanged, &Verbindungen, Melden);
+    for (QDateTimeEdit* Feld : {static_cast<QDateTimeEdit*>(Form->VonDateEdit),
+                                static_cast<QDateTimeEdit*>(Form->BisDateEdit),
+                                static_cast<QDateTimeEdit*>(Form->VonTimeEdit),
+                                static_cast<QDateTimeEdit*>(Form->BisTimeEdit)})
+        connect(Feld, &QDateTimeEdit::dateTimeChanged, &Verbindungen, Melden);
+}
+
+TOeeEintraege TForm1::EintraegeUebernehmen() {
+    EingabenUebernehmen();
+    return TOeeEintraege::Aus(Berechnung());
+}
+
+bool TForm1::FeldEintraege(TOeeEintraege& Eintraege) const {
+    TOEE Gelesen = Berechnung();
+    try {
+        EingabenLesen(Gelesen);
+        Eintraege = TOeeEintraege::Aus(Gelesen);
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return true;
+}
+
+void TForm1::EintraegeAuswerten(const TOeeEintraege& Eintraege) {
+    Eintraege.In(Berechnung());
+    ErgebnisseAnzeigen();
+    Auswerten();
+}
+
+void TForm1::StartzahlenZeigen() {
+    Berechnung() = TOEE();
+    ErgebnisseAnzeigen();
+}
+
+void TForm1::DateiTitel(const QString& Name, bool Geaendert) {
+    if (Name.isEmpty())
+        setWindowTitle(TitelKopf());
+    else
+        setWindowTitle(TitelKopf() + QStringLiteral(" – ") +
+                       (Geaendert ? QStringLiteral("*") : QString()) + Name);
+}
+
+void TForm1::DateiOeffnen(const QString& Pfad) {
+    Geschuetzt([&] { Aktionen->Dokument().OeffnenDatei(Pfad); });
 }

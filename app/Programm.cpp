@@ -5,6 +5,7 @@
 #include "calc/OEEUnit.h"
 #include "platform/Application.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 
@@ -27,6 +28,18 @@ struct TNurName {
     char Ersatz[12] = "oee-rechner";
     char* Werte[2];
 };
+
+// One argument that names an existing file opens it once the event loop
+// runs; anything else is ignored, as Qt's own options are.
+void DateiAusArgument(TForm1& Fenster, int Argc, char** Argv) {
+    if (Argc != 2 || !Argv[1])
+        return;
+    const QString Pfad = QString::fromLocal8Bit(Argv[1]);
+    if (!QFileInfo(Pfad).isFile())
+        return;
+    QMetaObject::invokeMethod(
+        &Fenster, [&Fenster, Pfad] { Fenster.DateiOeffnen(Pfad); }, Qt::QueuedConnection);
+}
 
 // The start-up error goes to stderr first: without a display that is all
 // the user can be shown. Then, for a start from a menu, into the box.
@@ -58,6 +71,7 @@ int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt) {
         Fenster = std::make_unique<TForm1>();
         Form1 = Fenster.get();
         Fenster->show();
+        DateiAusArgument(*Fenster, Argc, Argv);
         if (Gezeigt)
             Gezeigt(*Fenster);
         Ergebnis = TApplication::exec();

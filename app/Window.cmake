@@ -1,5 +1,11 @@
 include(GNUInstallDirs)
 
+# The .oee file: reading, checking and writing one evaluation's entries,
+# without widgets, so that tests and the fuzzer reach it alone.
+add_library(oee_datei STATIC OeeDatei.cpp OeeDatei.h)
+target_link_libraries(oee_datei PUBLIC oee_calc Qt6::Core)
+oee_configure_target(oee_datei)
+
 # The main window and the program around it. The library holds everything
 # but main(), so that the tests run the real start-up and shut-down.
 add_library(oee_app STATIC
@@ -7,8 +13,12 @@ add_library(oee_app STATIC
     ErgebnisBericht.cpp ErgebnisBericht.h
     FormAktionen.cpp FormAktionen.h
     Programm.cpp Programm.h
-    AufBildschirmPlatzieren.cpp AufBildschirmPlatzieren.h)
-target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_vinfo oee_platform)
+    AufBildschirmPlatzieren.cpp AufBildschirmPlatzieren.h
+    MenueLeisteEinsetzen.cpp MenueLeisteEinsetzen.h
+    Dialoge.cpp Dialoge.h
+    Dokument.cpp Dokument.h
+    PdfBlatt.cpp PdfBlatt.h)
+target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_datei oee_vinfo oee_platform)
 oee_configure_target(oee_app)
 
 add_executable(oee-rechner main.cpp)

@@ -22,7 +22,7 @@ TForm1* Fenster = nullptr;
 
 QAction* Aktion(const QString& Text) {
     for (QAction* A : Fenster->actions())
-        if (A->text() == Text)
+        if (A->text().remove(QLatin1Char('&')) == Text)
             return A;
     return nullptr;
 }

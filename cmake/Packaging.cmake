@@ -16,6 +16,13 @@ configure_file(${PROJECT_SOURCE_DIR}/app/oee-rechner.metainfo.xml.in ${OEE_METAI
 install(FILES ${OEE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${OEE_ICON_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${OEE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The .oee files: their MIME type, its icon, and the desktop entry (which
+# lists the type) as their handler. Debian's shared-mime-info and
+# desktop-file-utils triggers rebuild the databases on install.
+install(FILES ${PROJECT_SOURCE_DIR}/app/oee-rechner.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME oee-rechner.xml)
+install(FILES ${PROJECT_SOURCE_DIR}/app/icons/application-x-oee-rechner.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
 # The files as they are, and as an installed tree: validate-tree also checks
 # that the metainfo's launchable desktop entry and its icon are installed
@@ -42,7 +49,13 @@ add_test(NAME desktop_icon_installed
 test -f \"$1/share/icons/hicolor/scalable/apps/$icon.svg\""
                  ${OEE_DESKTOP_FILE} ${_oee_staging})
 set_tests_properties(desktop_files_install PROPERTIES FIXTURES_SETUP oee_staging)
-set_tests_properties(desktop_files_installed_tree_valid desktop_icon_installed
+# The staged MIME package builds a database that maps *.oee to the type, whose
+# icon is installed, and whose handler is the desktop entry.
+find_program(OEE_UPDATE_MIME_DATABASE update-mime-database REQUIRED)
+add_test(NAME desktop_mime_type
+         COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/package-mime-test.sh ${OEE_UPDATE_MIME_DATABASE}
+                 ${_oee_staging} ${PROJECT_BINARY_DIR}/packaging-mime-test)
+set_tests_properties(desktop_files_installed_tree_valid desktop_icon_installed desktop_mime_type
                      PROPERTIES FIXTURES_REQUIRED oee_staging)
 
 set(CPACK_GENERATOR DEB)

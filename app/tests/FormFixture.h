@@ -52,6 +52,9 @@ public:
         return Gefunden;
     }
 
+    // The client area below the menu bar, which holds the controls.
+    QWidget* Inhalt() const { return Feld<QWidget>(QStringLiteral("Inhalt")); }
+
     QPushButton* Knopf() const { return Feld<QPushButton>(QStringLiteral("BerechneBtn")); }
 
     // The user clicks into the field, replaces its text by typing and

@@ -38,5 +38,8 @@ PROGRAMM_PID=$!
 INFO="$(warte_auf_fenster "$TITEL" 30 "$PROGRAMM_PID")" || fehler "kein Fenster"
 X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$INFO")"
 Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$INFO")"
+# The form's client area is the window's lower 588 rows, below the menu bar.
+HOEHE="$(sed -n 's/^ *Height: *//p' <<<"$INFO")"
+Y=$((Y + HOEHE - 588))
 python3 "$HIER/e2e_tippen.py" "$X" "$Y" || fehler "Eingaben nicht wie getippt"
 kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"

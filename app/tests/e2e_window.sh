@@ -45,15 +45,17 @@ echo "Fenster gefunden: $TITEL"
 
 BREITE="$(sed -n 's/^ *Width: //p' <<<"$INFO")"
 HOEHE="$(sed -n 's/^ *Height: //p' <<<"$INFO")"
-[[ "$BREITE" == 1289 && "$HOEHE" == 588 ]] || fehler "Größe ${BREITE}x${HOEHE}, erwartet 1289x588"
+# The client area is 1289 x 588; the menu bar above it adds one line of text.
+[[ "$BREITE" == 1289 && "$HOEHE" -gt 588 && "$HOEHE" -le 640 ]] ||
+    fehler "Größe ${BREITE}x${HOEHE}, erwartet 1289 x (588 + Menüleiste)"
 
 # The desktop matches the window to its entry by the class.
 FENSTER_ID="$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$INFO")"
 KLASSE="$(xprop -id "$FENSTER_ID" WM_CLASS)"
 [[ "$KLASSE" == 'WM_CLASS(STRING) = "oee-rechner", "oee-rechner"' ]] || fehler "Klasse: $KLASSE"
-xprop -id "$FENSTER_ID" WM_NORMAL_HINTS | grep -q "minimum size: 1289 by 588" ||
+xprop -id "$FENSTER_ID" WM_NORMAL_HINTS | grep -q "minimum size: 1289 by $HOEHE" ||
     fehler "keine feste Mindestgröße"
-xprop -id "$FENSTER_ID" WM_NORMAL_HINTS | grep -q "maximum size: 1289 by 588" ||
+xprop -id "$FENSTER_ID" WM_NORMAL_HINTS | grep -q "maximum size: 1289 by $HOEHE" ||
     fehler "keine feste Höchstgröße"
 
 # Once mapped, the window paints on its first expose; the saved picture is

@@ -53,6 +53,9 @@ FENSTER_ID="$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$INFO")"
 xprop -id "$FENSTER_ID" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fehler "kein Programmsymbol am Fenster"
 X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$INFO")"
 Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$INFO")"
+# The form's client area is the window's lower 588 rows, below the menu bar.
+HOEHE="$(sed -n 's/^ *Height: *//p' <<<"$INFO")"
+Y=$((Y + HOEHE - 588))
 
 warte_auf_ruhiges_bild "$ARBEIT/vorher.ppm" 30 || fehler "kein ruhiges Bild vom Fenster"
 pnmtopng "$ARBEIT/vorher.ppm" >"$BILDER/windows-start.png"
@@ -60,7 +63,7 @@ python3 "$HIER/e2e_ringe.py" farben "$ARBEIT/vorher.ppm" "$X" "$Y" gelb gelb gru
     fehler "Ringe nicht in ihren Startfarben (Bild: $BILDER/windows-start.png)"
 
 # Rüstzeiten: click into the field, replace its text, leave it with Tab;
-# then click "Berechnen". Positions are the form's, in window coordinates.
+# then click "Berechnen". Positions are the form's, in client coordinates.
 # Wine takes the events in the order they come, so each step waits only for
 # the screen to show it.
 xdotool mousemove $((X + 364)) $((Y + 206)) click 1

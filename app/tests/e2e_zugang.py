@@ -1,6 +1,6 @@
-"""The running program over AT-SPI: the chart's rings and bars with their
-names, values and descriptions, before and after an evaluation that the
-keyboard starts with F9. Usage: e2e_zugang.py <executable> <work folder>"""
+"""The running program over AT-SPI: the menu bar with its menus, the chart's
+rings and bars with their names, values and descriptions, before and after an
+evaluation that the keyboard starts with F9. Usage: e2e_zugang.py <executable> <work folder>"""
 import os
 import subprocess
 import sys
@@ -96,6 +96,32 @@ try:
     warten(lambda: balken(app, "Rüsten") == "Rüsten=100 min.", "Balken Rüsten=100 min.")
     print("nach F9: Verfügbarkeit", wert, ring(app, "Verfügbarkeit")[1], "- Balken",
           balken(app, "Rüsten"))
+
+    # The menu bar names its menus; Alt+D, with the focus
+    # still in the field, shows the entries of "Datei".
+    leiste = warten(lambda: pyatspi.findDescendant(
+        app, lambda a: a is not None and a.getRole() == pyatspi.ROLE_MENU_BAR), "die Menüleiste")
+    menues = [leiste.getChildAtIndex(i).name for i in range(leiste.childCount)]
+    if menues != ["Datei", "Bearbeiten", "Auswertung", "Hilfe"]:
+        fehler("Menüs: " + repr(menues))
+    xdotool("key", "alt+d")
+
+    def eintraege():
+        gezeigt = []
+        pyatspi.findAllDescendants(app, lambda a: a is not None
+                                   and a.getRole() == pyatspi.ROLE_MENU_ITEM
+                                   and a.getState().contains(pyatspi.STATE_SHOWING)
+                                   and a.getIndexInParent() >= 0
+                                   and a.parent.getRole() != pyatspi.ROLE_MENU_BAR
+                                   and gezeigt.append(a.name))
+        return gezeigt
+    erwartet = ["Neu", "Öffnen…", "Speichern", "Speichern unter…", "Als PDF exportieren…",
+                "Beenden"]
+    warten(lambda: eintraege() == erwartet, "die Einträge von Datei, gezeigt: "
+           + repr(eintraege()))
+    xdotool("key", "Escape", "Escape")
+    warten(lambda: not eintraege(), "das Menü Datei geschlossen")
+    print("Menüleiste:", ", ".join(menues), "- Datei:", ", ".join(erwartet))
 
     # Ctrl+Shift+C: another X client reads both formats from the clipboard.
     xdotool("key", "ctrl+shift+c")

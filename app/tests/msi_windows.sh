@@ -58,6 +58,17 @@ grep -Fxq "    DisplayVersion    REG_SZ    $MSI_VERSION" <<<"$EINTRAG" || fehler
 grep -Eq 'Publisher +REG_SZ +OEE-Rechner-Projekt$' <<<"$EINTRAG" || fehler "kein Hersteller im Eintrag"
 echo "installiert: Programm, Texte, Verknüpfung, Eintrag $MSI_VERSION"
 
+# .oee files: the type, its icon and "Öffnen" with the installed program.
+klasse() { wine reg query "HKLM\\Software\\Classes\\$1" /ve 2>/dev/null | tr -d '\r'; }
+grep -Eq 'REG_SZ +OEE-Rechner\.Auswertung$' <<<"$(klasse .oee)" || fehler ".oee ist nicht registriert"
+grep -Fq 'OEE-Rechner\oee-rechner.exe,0' <<<"$(klasse 'OEE-Rechner.Auswertung\DefaultIcon')" ||
+    fehler "kein Symbol für .oee"
+grep -Eq 'REG_SZ +Öffnen$' <<<"$(klasse 'OEE-Rechner.Auswertung\shell\open')" ||
+    fehler "kein Eintrag „Öffnen“ für .oee"
+grep -Fq 'OEE-Rechner\oee-rechner.exe" "%1"' <<<"$(klasse 'OEE-Rechner.Auswertung\shell\open\command')" ||
+    fehler "kein Öffnen-Befehl für .oee"
+echo "registriert: .oee mit Symbol und „Öffnen“"
+
 # The installed program comes up with its caption.
 wine "$ZIEL" >"$ARBEIT/programm.log" 2>&1 &
 PROGRAMM_PID=$!
@@ -77,4 +88,7 @@ wine msiexec /x "$(wine_pfad "$MSI")" /qn || fehler "msiexec /x endete mit $?"
 [[ -z "$(verknuepfung)" ]] || fehler "nach dem Entfernen noch da: $(verknuepfung)"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
     tr -d '\r' | grep -Eq 'DisplayName +REG_SZ +OEE-Rechner$' && fehler "Eintrag nach dem Entfernen noch da"
-echo "entfernt: Programm, Verknüpfung, Eintrag"
+[[ -z "$(klasse .oee)" ]] || fehler ".oee nach dem Entfernen noch registriert"
+[[ -z "$(klasse 'OEE-Rechner.Auswertung\shell\open\command')" ]] ||
+    fehler "Öffnen-Befehl nach dem Entfernen noch da"
+echo "entfernt: Programm, Verknüpfung, Eintrag, .oee"

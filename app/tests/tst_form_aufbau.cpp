@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleOptionGroupBox>
@@ -211,10 +212,18 @@ private slots:
     void init() { QVERIFY(Starten()); }
     void cleanup() { Beenden(); }
 
+    // The client area keeps its designed size below the menu bar, which
+    // makes the window taller.
     void fenster() {
-        QCOMPARE(Fenster->size(), QSize(1289, 588));
-        QCOMPARE(Fenster->minimumSize(), QSize(1289, 588));
-        QCOMPARE(Fenster->maximumSize(), QSize(1289, 588));
+        auto* Leiste = Fenster->findChild<QMenuBar*>();
+        QVERIFY(Leiste);
+        QVERIFY(Leiste->height() > 0);
+        QCOMPARE(Leiste->geometry(), QRect(0, 0, 1289, Leiste->height()));
+        QCOMPARE(Inhalt()->geometry(), QRect(0, Leiste->height(), 1289, 588));
+        const QSize Groesse(1289, 588 + Leiste->height());
+        QCOMPARE(Fenster->size(), Groesse);
+        QCOMPARE(Fenster->minimumSize(), Groesse);
+        QCOMPARE(Fenster->maximumSize(), Groesse);
         QVERIFY(Fenster->isWindow());
         const Qt::WindowFlags Flags = Fenster->windowFlags();
         QVERIFY(Flags & Qt::WindowCloseButtonHint);
@@ -233,7 +242,7 @@ private slots:
     void passtOhneRollen() {
         QVERIFY(!Fenster->findChild<QScrollArea*>());
         for (const char* Box : {"ZeitraumBox", "KennziffernBox", "OEEPanel1"})
-            QCOMPARE(Feld<QWidget>(Box)->parentWidget(), Fenster.get());
+            QCOMPARE(Feld<QWidget>(Box)->parentWidget(), Inhalt());
     }
 
     void zugaenglicheNamen_data() {
@@ -289,7 +298,7 @@ private slots:
         QFETCH(QString, Titel);
         QFETCH(QRect, Lage);
         auto* Box = Feld<QGroupBox>(Name);
-        QCOMPARE(Box->parentWidget(), static_cast<QWidget*>(Fenster.get()));
+        QCOMPARE(Box->parentWidget(), Inhalt());
         QCOMPARE(Box->title(), Titel);
         QCOMPARE(Box->geometry(), Lage);
         QVERIFY(Box->isEnabled());
@@ -397,7 +406,7 @@ private slots:
 
     void diagrammUndKnopf() {
         auto* Panel = Feld<TOEEPanel>("OEEPanel1");
-        QCOMPARE(Panel->parentWidget(), static_cast<QWidget*>(Fenster.get()));
+        QCOMPARE(Panel->parentWidget(), Inhalt());
         QCOMPARE(Panel->geometry(), QRect(640, 16, 648, 552));
         QVERIFY(Panel->AutoAktualisierung());
         QPushButton* Knopf = this->Knopf();

@@ -167,7 +167,7 @@ private slots:
                 return;
             for (QAction* Aktion : Menue->actions())
                 if (!Aktion->isSeparator())
-                    Eintraege << Aktion->text() + '|' + Aktion->shortcut().toString();
+                    Eintraege << Aktion->text().remove('&') + '|' + Aktion->shortcut().toString();
             QAction* Kopieren = Menue->actions().value(2);
             Menue->close();
             if (Kopieren)
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(Panel);
         QAction* Aktion = nullptr;
         for (QAction* A : Panel->actions())
-            if (A->text() == "Diagramm kopieren")
+            if (A->text() == "&Diagramm kopieren")
                 Aktion = A;
         QVERIFY(Aktion);
         Aktion->trigger();

@@ -1,6 +1,7 @@
 #include "app/tests/FormFixture.h"
 #include "platform/DateEdit.h"
 
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -28,7 +29,10 @@ private slots:
         auto* Rollbereich = Fenster->findChild<QScrollArea*>();
         QVERIFY(Rollbereich);
         QCOMPARE(Rollbereich->widget()->size(), QSize(1289, 588));
-        QCOMPARE(Rollbereich->geometry(), Fenster->rect());
+        // Below the menu bar, which does not scroll.
+        auto* Leiste = Fenster->findChild<QMenuBar*>();
+        QVERIFY(Leiste && Leiste->isVisible());
+        QCOMPARE(Rollbereich->geometry(), Fenster->rect().adjusted(0, Leiste->height(), 0, 0));
         QVERIFY(Fenster->minimumSize() != Fenster->maximumSize());
     }
 

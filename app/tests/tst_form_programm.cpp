@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -191,6 +192,72 @@ private slots:
         QVERIFY2(B.Stil != "windows", qPrintable(B.Stil));
         QCOMPARE(B.Plattform, QString("offscreen"));
         QCOMPARE(B.Uhrzeit, QString("15:57"));
+    }
+
+    void dateiAlsArgument_data() {
+        QTest::addColumn<QByteArray>("Inhalt");
+        QTest::addColumn<int>("Zusaetzlich"); // further arguments after the file
+        QTest::addColumn<QString>("Titel");
+        QTest::addColumn<QString>("Auftragszeit");
+        QTest::addColumn<int>("Meldungen");
+        const QByteArray Gut = "{\"Format\": \"OEE-Rechner\", \"Version\": 1, "
+                               "\"Startzeitpunkt\": \"2026-12-13T06:00\", "
+                               "\"Endezeitpunkt\": \"2026-12-14T06:00\", \"Auftragszeit\": 900, "
+                               "\"Unterbrechungszeit\": 60, \"Ruestzeit\": 200, "
+                               "\"Stoerzeit\": 180, \"GezaehlteMenge\": 25040, "
+                               "\"AusschussVorSensor\": 1500, \"AusschussNachSensor\": 1200, "
+                               "\"Liefermenge\": 23840, \"Maschinentakt\": 65, "
+                               "\"Standardtakt\": 90}";
+        const QString Kopf = QStringLiteral("tst_form_programm  V.");
+        QTest::newRow("Datei") << Gut << 0 << Kopf + " – Schicht 1.oee"
+                               << "900" << 0;
+        QTest::newRow("kaputte Datei") << QByteArray("{\"Format\": ") << 0 << Kopf << "960" << 1;
+        QTest::newRow("zwei Argumente") << Gut << 1 << Kopf << "960" << 0;
+    }
+
+    // One argument naming a file opens it; a broken one gives its message
+    // and leaves the start figures; more arguments are ignored.
+    void dateiAlsArgument() {
+        QFETCH(QByteArray, Inhalt);
+        QFETCH(int, Zusaetzlich);
+        QFETCH(QString, Titel);
+        QFETCH(QString, Auftragszeit);
+        QFETCH(int, Meldungen);
+        QTemporaryDir Ordner;
+        QVERIFY(Ordner.isValid());
+        QFile Datei(Ordner.filePath("Schicht 1.oee"));
+        QVERIFY(Datei.open(QIODevice::WriteOnly));
+        Datei.write(Inhalt);
+        Datei.close();
+        QByteArray Name("tst_form_programm");
+        QByteArray Pfad = Datei.fileName().toLocal8Bit();
+        QByteArray Weiteres("zweites");
+        std::vector<char*> Argv{Name.data(), Pfad.data()};
+        if (Zusaetzlich)
+            Argv.push_back(Weiteres.data());
+        Argv.push_back(nullptr);
+        int Argc = int(Argv.size()) - 1;
+
+        QStringList Gemeldet;
+        SetShowMessageHook([&Gemeldet](const QString& Text) { Gemeldet << Text; });
+        const auto Zurueck = qScopeGuard([] { SetShowMessageHook({}); });
+        QString Gezeigt;
+        QString Feld;
+        const int Ergebnis = Programm(Argc, Argv.data(), [&](TForm1& Fenster) {
+            // After the file, which opens once the event loop runs.
+            QTimer::singleShot(0, &Fenster, [&] {
+                Gezeigt = Fenster.windowTitle();
+                Feld = Fenster.findChild<QLineEdit*>("AuftragZtEdit")->text();
+                Fenster.close();
+            });
+        });
+        QCOMPARE(Ergebnis, 0);
+        QVERIFY2(Gezeigt.startsWith(Titel.section("V.", 0, 0) + "V."), qPrintable(Gezeigt));
+        QCOMPARE(Gezeigt.section(" – ", 1), Titel.section(" – ", 1));
+        QCOMPARE(Feld, Auftragszeit);
+        QCOMPARE(Gemeldet.size(), Meldungen);
+        if (Meldungen)
+            QVERIFY(Gemeldet.front().contains(QDir::toNativeSeparators(Datei.fileName())));
     }
 };
 

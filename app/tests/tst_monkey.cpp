@@ -1,3 +1,5 @@
+#include "app/Dialoge.h"
+#include "app/FormAktionen.h"
 #include "app/FormUnit.h"
 #include "app/Programm.h"
 #include "calc/OEEUnit.h"
@@ -8,6 +10,7 @@
 #include "rtl/Errors.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -186,6 +189,11 @@ private slots:
     void zufallsereignisse();
     void cleanupTestCase();
 
+protected:
+    // Refuses to close the window, as a user would who answers "Beenden"
+    // with "no": the run goes on.
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+
 private:
     // The monkey's actions.
     void Schritt();
@@ -269,6 +277,27 @@ void TstMonkey::initTestCase() {
         Eingabefelder.push_back(Periode);
 
     SetShowMessageHook([this](const QString& Text) { Gemeldet(Text); });
+    // A dialog the monkey opens is closed with Escape at once: no file is
+    // chosen, so none is written.
+    TDialogHooks Hooks;
+    Hooks.Frage = [this](const QString& Frage) {
+        Protokoll(QStringLiteral("Escape on \"%1\"").arg(Frage));
+        return TAntwort::Abbrechen;
+    };
+    Hooks.Datei = [this](const TDateiWahl& Wahl) {
+        Protokoll(QStringLiteral("Escape on the file dialog \"%1\"").arg(Wahl.Titel));
+        return QString();
+    };
+    Hooks.Hinweis = [this](const QString& Titel, const QString&) {
+        Protokoll(QStringLiteral("Escape on the box \"%1\"").arg(Titel));
+    };
+    SetDialogHooks(Hooks);
+    Form.installEventFilter(this);
+    // "Neu" shows the start figures without an evaluation: what is shown
+    // from then on is what later checks compare with.
+    auto* Aktionen = Form.findChild<TFormAktionen*>();
+    QVERIFY(Aktionen);
+    connect(Aktionen->Neu(), &QAction::triggered, this, [this] { Angezeigt = StandLesen(); });
     connect(Knopf, &QPushButton::pressed, this, &TstMonkey::Gedrueckt);
     // Connected after the window's own handler, so it runs once the
     // evaluation has written the fields and the chart.
@@ -285,7 +314,18 @@ void TstMonkey::initTestCase() {
         QCOMPARE(Angezeigt.Werte[I], (*OEEBerechnung).*Figuren[I].Berechnung);
 }
 
+bool TstMonkey::eventFilter(QObject* Ziel, QEvent* Ereignis) {
+    if (Ziel == &Form && Ereignis->type() == QEvent::Close) {
+        Protokoll(QStringLiteral("closing refused"));
+        Ereignis->ignore();
+        return true;
+    }
+    return QObject::eventFilter(Ziel, Ereignis);
+}
+
 void TstMonkey::cleanupTestCase() {
+    Form.removeEventFilter(this);
+    SetDialogHooks({});
     SetShowMessageHook({});
     qInstallMessageHandler(VorigeAusgabe);
 }
@@ -481,6 +521,21 @@ void TstMonkey::TasteDruecken() {
          Qt::Key_Right,  Qt::Key_Home,     Qt::Key_End,       Qt::Key_Up,     Qt::Key_Down,
          Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Tab,
          Qt::Key_Tab,    Qt::Key_Escape,   Qt::Key_F4,        Qt::Key_Period}};
+    // The commands' shortcuts and the menus' mnemonics.
+    static const std::array<std::pair<Qt::Key, Qt::KeyboardModifiers>, 7> Befehle{{
+        {Qt::Key_F9, Qt::NoModifier},
+        {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_N, Qt::ControlModifier},
+        {Qt::Key_D, Qt::AltModifier},
+        {Qt::Key_B, Qt::AltModifier},
+        {Qt::Key_A, Qt::AltModifier},
+        {Qt::Key_H, Qt::AltModifier},
+    }};
+    if (Chance(8)) {
+        const auto& [Key, Modifiers] = Befehle[static_cast<std::size_t>(Bis(Befehle.size()))];
+        Taste(Key, Modifiers);
+        return;
+    }
     const int Wahl = Bis(static_cast<int>(Tasten.size()) + 3);
     if (Wahl == static_cast<int>(Tasten.size()))
         Taste(Qt::Key_Backtab, Qt::ShiftModifier);

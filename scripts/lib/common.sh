@@ -11,6 +11,7 @@ PAKETE=(
     xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 x11-apps netpbm
     dbus-x11 at-spi2-core python3-pyatspi xdotool xclip
     appstream desktop-file-utils dpkg-dev file
+    poppler-utils
 )
 
 # The Windows stage: build tools, cross compiler, Qt's source and the host Qt

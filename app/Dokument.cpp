@@ -1,0 +1,228 @@
+#include "app/Dokument.h"
+
+#include "app/Dialoge.h"
+#include "app/FormUnit.h"
+#include "app/PdfBlatt.h"
+#include "app/vinfo.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace {
+
+const QString Filter = QStringLiteral("OEE-Auswertungen (*.oee);;Alle Dateien (*)");
+
+// The one local file a drag carries, or an empty string.
+QString GezogeneDatei(const QMimeData* Daten) {
+    if (!Daten || !Daten->hasUrls() || Daten->urls().size() != 1)
+        return {};
+    const QUrl Url = Daten->urls().front();
+    return Url.isLocalFile() ? Url.toLocalFile() : QString();
+}
+
+} // namespace
+
+TDokument::TDokument(TForm1& Fenster, QObject* Eltern) : QObject(Eltern), FFenster(Fenster) {
+    connect(&Fenster, &TForm1::EintraegeBearbeitet, this, [this] {
+        Geschuetzt([this] {
+            if (!FPfad.isEmpty())
+                TitelAktualisieren();
+        });
+    });
+    // Entry fields take dropped text themselves: a file dropped on one must
+    // open it all the same.
+    Fenster.setAcceptDrops(true);
+    Fenster.installEventFilter(this);
+    for (QWidget* Kind : Fenster.findChildren<QWidget*>())
+        if (Kind->acceptDrops())
+            Kind->installEventFilter(this);
+}
+
+bool TDokument::Geaendert() const {
+    if (FPfad.isEmpty())
+        return false;
+    TOeeEintraege Eintraege;
+    return !FFenster.FeldEintraege(Eintraege) || Eintraege != FGespeichert;
+}
+
+void TDokument::Neu() {
+    if (!AenderungenSichern())
+        return;
+    FPfad.clear();
+    FFenster.StartzahlenZeigen();
+    TitelAktualisieren();
+}
+
+void TDokument::Oeffnen() {
+    if (!AenderungenSichern())
+        return;
+    TDateiWahl Wahl;
+    Wahl.Titel = QStringLiteral("Öffnen");
+    Wahl.Vorschlag = FPfad.isEmpty() ? Ordner() + QLatin1Char('/') : FPfad;
+    Wahl.Filter = Filter;
+    const QString Datei = DateiWaehlen(&FFenster, Wahl);
+    TOeeEintraege Eintraege;
+    if (!Datei.isEmpty() && Lesen(Datei, Eintraege))
+        Zeigen(Datei, Eintraege);
+}
+
+void TDokument::OeffnenDatei(const QString& Datei) {
+    TOeeEintraege Eintraege;
+    if (Lesen(Datei, Eintraege) && AenderungenSichern())
+        Zeigen(Datei, Eintraege);
+}
+
+bool TDokument::Lesen(const QString& Datei, TOeeEintraege& Eintraege) {
+    const TOeeGelesen Gelesen = OeeDatei::Lesen(Datei);
+    if (!Gelesen.Gelungen()) {
+        ShowMessage(Gelesen.Fehler);
+        return false;
+    }
+    Eintraege = Gelesen.Eintraege;
+    return true;
+}
+
+void TDokument::Zeigen(const QString& Datei, const TOeeEintraege& Eintraege) {
+    FPfad = QFileInfo(Datei).absoluteFilePath();
+    FGespeichert = Eintraege;
+    TitelAktualisieren();
+    // A failed check shows its message as "Berechnen" would; the file is
+    // open all the same.
+    FFenster.EintraegeAuswerten(Eintraege);
+    TitelAktualisieren();
+}
+
+bool TDokument::Speichern() {
+    return FPfad.isEmpty() ? SpeichernUnter() : SpeichernNach(FPfad);
+}
+
+bool TDokument::SpeichernUnter() {
+    const TOeeEintraege Eintraege = FFenster.EintraegeUebernehmen();
+    TDateiWahl Wahl;
+    Wahl.Speichern = true;
+    Wahl.Titel = QStringLiteral("Speichern unter");
+    Wahl.Vorschlag = FPfad.isEmpty() ? Ordner() + QLatin1Char('/') + VorschlagName(Eintraege) +
+                                           QStringLiteral(".oee")
+                                     : FPfad;
+    Wahl.Filter = Filter;
+    Wahl.Endung = QStringLiteral("oee");
+    const QString Datei = DateiWaehlen(&FFenster, Wahl);
+    return !Datei.isEmpty() && SpeichernNach(Datei);
+}
+
+void TDokument::PdfExportieren() {
+    const TOeeEintraege Eintraege = FFenster.EintraegeUebernehmen();
+    TDateiWahl Wahl;
+    Wahl.Speichern = true;
+    Wahl.Titel = QStringLiteral("Als PDF exportieren");
+    Wahl.Vorschlag =
+        Ordner() + QLatin1Char('/') + VorschlagName(Eintraege) + QStringLiteral(".pdf");
+    Wahl.Filter = QStringLiteral("PDF-Dateien (*.pdf)");
+    Wahl.Endung = QStringLiteral("pdf");
+    const QString Datei = DateiWaehlen(&FFenster, Wahl);
+    if (Datei.isEmpty())
+        return;
+    if (!VersionInfo)
+        throw std::logic_error("Die Versionsinformation VersionInfo existiert nicht.");
+    auto* Panel = FFenster.findChild<QWidget*>(QStringLiteral("OEEPanel1"));
+    if (!Panel)
+        throw std::logic_error("Das Fenster hat kein Steuerelement OEEPanel1.");
+    TPdfBlatt Blatt;
+    Blatt.Bericht = TErgebnisBericht::AusFenster(
+        FFenster, QString::fromStdString(VersionInfo->GetFileVersion()));
+    Blatt.DateiName = FPfad.isEmpty() ? QString() : QFileInfo(FPfad).fileName();
+    Blatt.Exportiert = QDateTime::currentDateTime();
+    if (const QString Fehler = OeeDatei::DatenSchreiben(Datei, Blatt.Daten(*Panel));
+        !Fehler.isEmpty())
+        ShowMessage(Fehler);
+}
+
+bool TDokument::SpeichernNach(const QString& Datei) {
+    const TOeeEintraege Eintraege = FFenster.EintraegeUebernehmen();
+    if (const QString Fehler = OeeDatei::Schreiben(Datei, Eintraege); !Fehler.isEmpty()) {
+        ShowMessage(Fehler);
+        return false;
+    }
+    FPfad = QFileInfo(Datei).absoluteFilePath();
+    FGespeichert = Eintraege;
+    TitelAktualisieren();
+    return true;
+}
+
+bool TDokument::AenderungenSichern() {
+    if (!Geaendert())
+        return true;
+    switch (AenderungenSpeichernFragen(&FFenster, QFileInfo(FPfad).fileName())) {
+    case TAntwort::Speichern:
+        return Speichern();
+    case TAntwort::Verwerfen:
+        return true;
+    case TAntwort::Abbrechen:
+        break;
+    }
+    return false;
+}
+
+QString TDokument::VorschlagName(const TOeeEintraege& Eintraege) {
+    return QStringLiteral("OEE ") + OeeDatei::Zeitpunkt(Eintraege.Startzeitpunkt).left(10);
+}
+
+void TDokument::TitelAktualisieren() {
+    FFenster.DateiTitel(FPfad.isEmpty() ? QString() : QFileInfo(FPfad).fileName(), Geaendert());
+}
+
+QString TDokument::Ordner() const {
+    if (!FPfad.isEmpty())
+        return QFileInfo(FPfad).absolutePath();
+    const QString Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return Dokumente.isEmpty() ? QDir::homePath() : Dokumente;
+}
+
+bool TDokument::eventFilter(QObject* Ziel, QEvent* Ereignis) {
+    switch (Ereignis->type()) {
+    case QEvent::Close:
+        if (Ziel == &FFenster) {
+            bool Schliessen = false;
+            Geschuetzt([&] { Schliessen = AenderungenSichern(); });
+            if (!Schliessen) {
+                Ereignis->ignore();
+                return true;
+            }
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* Ziehen = static_cast<QDragMoveEvent*>(Ereignis);
+        if (!GezogeneDatei(Ziehen->mimeData()).isEmpty()) {
+            Ziehen->acceptProposedAction();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Drop: {
+        auto* Ablegen = static_cast<QDropEvent*>(Ereignis);
+        const QString Datei = GezogeneDatei(Ablegen->mimeData());
+        if (!Datei.isEmpty()) {
+            Ablegen->acceptProposedAction();
+            // After the drop has ended: the question or a message is modal.
+            QMetaObject::invokeMethod(
+                this, [this, Datei] { Geschuetzt([&] { OeffnenDatei(Datei); }); },
+                Qt::QueuedConnection);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(Ziel, Ereignis);
+}

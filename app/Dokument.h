@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/OeeDatei.h"
+
+#include <QObject>
+#include <QString>
+
+class TForm1;
+
+// The window's evaluation as a document: the .oee file it was opened from or
+// saved to, the entries that file holds, and the commands that open, save
+// and close. The caption names the file, with "*" while the entries differ
+// from it; before they would be lost, the user is asked.
+class TDokument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TDokument(TForm1& Fenster, QObject* Eltern = nullptr);
+
+    // The file in play (an absolute path), or empty.
+    QString Pfad() const { return FPfad; }
+    // Whether the window's entries differ from the file in play.
+    bool Geaendert() const;
+
+    void Neu();
+    void Oeffnen();
+    // Opens Datei: read and checked whole before anything in the window
+    // changes; a bad file leaves everything as it was.
+    void OeffnenDatei(const QString& Datei);
+    // Both return whether the entries are in a file now.
+    bool Speichern();
+    bool SpeichernUnter();
+    // The evaluation as the window shows it, as a PDF sheet.
+    void PdfExportieren();
+
+    // Asks about changes that would be lost; false when the user cancels.
+    bool AenderungenSichern();
+
+    // "OEE JJJJ-MM-TT" from the period's start.
+    static QString VorschlagName(const TOeeEintraege& Eintraege);
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+
+private:
+    bool Lesen(const QString& Datei, TOeeEintraege& Eintraege);
+    void Zeigen(const QString& Datei, const TOeeEintraege& Eintraege);
+    bool SpeichernNach(const QString& Datei);
+    void TitelAktualisieren();
+    QString Ordner() const;
+
+    TForm1& FFenster;
+    QString FPfad;
+    TOeeEintraege FGespeichert;
+};

@@ -1,0 +1,24 @@
+# The .oee file without a window: round trips and every kind of bad file.
+oee_add_qtest(tst_oeedatei SOURCES tst_oeedatei.cpp LIBS oee_datei)
+
+# The file commands on the real window: menu bar, shortcuts, open, save,
+# caption and the question before changes are lost.
+oee_add_qtest(tst_form_datei SOURCES tst_form_datei.cpp FormFixture.h
+              LIBS oee_app oee_version_record)
+target_compile_definitions(tst_form_datei PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
+
+# The PDF sheet, read back with poppler's tools (Linux only: they are Linux
+# programs).
+if(NOT WIN32)
+    oee_add_qtest(tst_form_pdf SOURCES tst_form_pdf.cpp FormFixture.h
+                  LIBS oee_app oee_version_record)
+    target_compile_definitions(tst_form_pdf PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
+endif()
+
+# The built program with a file as its argument, on a private X server.
+if(NOT WIN32)
+    add_test(NAME e2e_datei
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_datei.sh $<TARGET_FILE:oee-rechner>
+                     ${CMAKE_CURRENT_BINARY_DIR}/bilder-datei)
+    set_tests_properties(e2e_datei PROPERTIES TIMEOUT 180)
+endif()

@@ -1,0 +1,445 @@
+#include "app/Dialoge.h"
+#include "app/FormAktionen.h"
+#include "app/OeeDatei.h"
+#include "app/tests/FormFixture.h"
+
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(TOeeEintraege)
+Q_DECLARE_METATYPE(TAntwort)
+
+namespace {
+
+TDateTime Punkt(int Jahr, int Monat, int Tag, int Stunde, int Minute) {
+    TDatumZeit Teile;
+    Teile.Jahr = Jahr;
+    Teile.Monat = Monat;
+    Teile.Tag = Tag;
+    Teile.Stunde = Stunde;
+    Teile.Minute = Minute;
+    return EncodeDateTime(Teile);
+}
+
+// The start figures over a fixed period, with 900 minutes of order time.
+TOeeEintraege Beispiel() {
+    TOeeEintraege E;
+    E.Startzeitpunkt = Punkt(2026, 12, 13, 6, 0);
+    E.Endezeitpunkt = Punkt(2026, 12, 14, 6, 0);
+    E.Auftragszeit = 900;
+    E.Unterbrechungszeit = 60;
+    E.Ruestzeit = 200;
+    E.Stoerzeit = 180;
+    E.GezaehlteMenge = 25040;
+    E.AusschussVorSensor = 1500;
+    E.AusschussNachSensor = 1200;
+    E.Liefermenge = 23840;
+    E.Maschinentakt = 65;
+    E.Standardtakt = 90;
+    return E;
+}
+
+// The platform's quit key; where it names none, as on Windows, Alt+F4.
+QKeySequence Beendentaste() {
+    const QKeySequence Plattform(QKeySequence::Quit);
+    return Plattform.isEmpty() ? QKeySequence(Qt::ALT | Qt::Key_F4) : Plattform;
+}
+
+const QString Kopf = QStringLiteral("tst_form_datei  V." OEE_PROJECT_VERSION);
+
+} // namespace
+
+// The file commands on the real window: menu bar, shortcuts, open, save,
+// caption and the question before changes are lost. The dialogs answer
+// through their hooks.
+class TstFormDatei : public QObject, private TFormFixture {
+    Q_OBJECT
+private slots:
+    void init() {
+        Ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(Ordner->isValid());
+        Anfragen.clear();
+        Fragen.clear();
+        Hinweise.clear();
+        DateiAntwort.clear();
+        Antwort = TAntwort::Abbrechen;
+        TDialogHooks Hooks;
+        Hooks.Datei = [this](const TDateiWahl& Wahl) {
+            Anfragen << Wahl.Titel + '|' + QFileInfo(Wahl.Vorschlag).fileName();
+            return DateiAntwort;
+        };
+        Hooks.Frage = [this](const QString& Frage) {
+            Fragen << Frage;
+            return Antwort;
+        };
+        Hooks.Hinweis = [this](const QString& Titel, const QString& Text) {
+            Hinweise << Titel + '|' + Text;
+        };
+        SetDialogHooks(Hooks);
+        QVERIFY(Starten());
+    }
+    void cleanup() {
+        Beenden();
+        SetDialogHooks({});
+        Ordner.reset();
+    }
+
+    // The menus and their entries, each with its shortcut.
+    void menueleiste() {
+        auto* Leiste = Fenster->findChild<QMenuBar*>();
+        QVERIFY(Leiste);
+        QStringList Menues;
+        for (QAction* Menue : Leiste->actions()) {
+            QString Zeile = Menue->text() + ':';
+            for (QAction* Eintrag : Menue->menu()->actions())
+                Zeile += Eintrag->isSeparator()
+                             ? QStringLiteral(" —")
+                             : ' ' + Eintrag->text() + '(' +
+                                   Eintrag->shortcut().toString(QKeySequence::PortableText) + ')';
+            Menues << Zeile;
+        }
+        QCOMPARE(Menues,
+                 (QStringList{"&Datei: &Neu(Ctrl+N) Ö&ffnen…(Ctrl+O) &Speichern(Ctrl+S) "
+                              "Speichern &unter…(Ctrl+Shift+S) — Als &PDF exportieren…(Ctrl+P) — "
+                              "&Beenden(" +
+                                  Beendentaste().toString() + ")",
+                              "&Bearbeiten: Ergebnisse &kopieren(Ctrl+Shift+C) &Diagramm "
+                              "kopieren()",
+                              "&Auswertung: &Berechnen(F9)", "&Hilfe: Ü&ber OEE-Rechner…()"}));
+        // The context menu shows the very same commands.
+        auto* Aktionen = Fenster->findChild<TFormAktionen*>();
+        QVERIFY(Aktionen);
+        const QList<QAction*> Kontext = Feld<QWidget>("OEEPanel1")->actions();
+        QVERIFY(Kontext.contains(Aktionen->Berechnen()));
+        QVERIFY(Leiste->actions().at(2)->menu()->actions().contains(Aktionen->Berechnen()));
+        for (QAction* Menue : Leiste->actions())
+            QCOMPARE(Menue->menu()->accessibleName(), Menue->text().remove('&'));
+    }
+
+    // Alt+D opens "Datei" at its first entry; the arrow moves on to
+    // "Öffnen…" and Return chooses it.
+    void tastaturweg() {
+        QTest::keyClick(Fenster.get(), Qt::Key_D, Qt::AltModifier);
+        auto* Menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(Menue);
+        QCOMPARE(Menue->title(), QString("&Datei"));
+        QTest::keyClick(Menue, Qt::Key_Down);
+        QCOMPARE(Menue->activeAction()->text(), QString("Ö&ffnen…"));
+        QTest::keyClick(Menue, Qt::Key_Return);
+        QTRY_COMPARE(Anfragen, QStringList{"Öffnen|"});
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    void tastenkuerzel_data() {
+        QTest::addColumn<QKeySequence>("Taste");
+        QTest::addColumn<QString>("Anfrage");
+        QTest::newRow("Ctrl+O") << QKeySequence("Ctrl+O") << "Öffnen|";
+        QTest::newRow("Ctrl+S ohne Datei") << QKeySequence("Ctrl+S") << "Speichern unter|";
+        QTest::newRow("Ctrl+Shift+S") << QKeySequence("Ctrl+Shift+S") << "Speichern unter|";
+    }
+
+    // From an entry field, the shortcuts ask for their file.
+    void tastenkuerzel() {
+        QFETCH(QKeySequence, Taste);
+        QFETCH(QString, Anfrage);
+        QVERIFY(Eingeben("RueZtEdit", "210"));
+        QTest::keySequence(Feld("AuftragZtEdit"), Taste);
+        QCOMPARE(Anfragen.size(), 1);
+        QVERIFY2(Anfragen.front().startsWith(Anfrage), qPrintable(Anfragen.front()));
+        // Saving proposes a name from the period's start.
+        if (Anfrage.startsWith("Speichern"))
+            QCOMPARE(Anfragen.front(),
+                     Anfrage + "OEE " +
+                         Feld<QDateEdit>("VonDateEdit")->date().toString(Qt::ISODate) + ".oee");
+        QVERIFY(Meldungen.isEmpty());
+    }
+
+    // Ctrl+N: the start figures with a fresh period, as after start-up.
+    void neu() {
+        const QMap<QString, QString> Start = Texte();
+        QVERIFY(Eingeben("AuftragZtEdit", "900"));
+        Berechnen();
+        QCOMPARE(Feld("BetrZtEdit")->text(), QString("840"));
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+N"));
+        QMap<QString, QString> Danach = Texte();
+        for (const char* Zeit : {"VonDateEdit", "VonTimeEdit", "BisDateEdit", "BisTimeEdit"}) {
+            QVERIFY(Danach.take(Zeit) >= Start.value(Zeit));
+        }
+        QMap<QString, QString> Vorher = Start;
+        for (const char* Zeit : {"VonDateEdit", "VonTimeEdit", "BisDateEdit", "BisTimeEdit"})
+            Vorher.remove(Zeit);
+        QCOMPARE(Danach, Vorher);
+        QVERIFY(Fragen.isEmpty());
+        QCOMPARE(Fenster->windowTitle(), Kopf);
+    }
+
+    // Open through the dialog: fields, figures and caption show the file.
+    void oeffnen() {
+        const QString Pfad = Datei("Schicht.oee", Beispiel());
+        DateiAntwort = Pfad;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Feld("AuftragZtEdit")->text(), QString("900"));
+        QCOMPARE(Feld("BetrZtEdit")->text(), QString("840"));
+        QCOMPARE(Feld<QDateEdit>("VonDateEdit")->date(), QDate(2026, 12, 13));
+        QCOMPARE(Feld<QTimeEdit>("BisTimeEdit")->time(), QTime(6, 0));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
+        QVERIFY(Meldungen.isEmpty());
+        // Typing changes the entries: the caption marks the file; typing the
+        // old value back clears the mark.
+        QVERIFY(Eingeben("RueZtEdit", "210"));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – *Schicht.oee");
+        QVERIFY(Eingeben("RueZtEdit", "200"));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
+    }
+
+    // Ctrl+S with a file open writes into it without asking, the entry being
+    // edited included, and the caption loses its mark.
+    void speichernInDieDatei() {
+        const QString Pfad = Datei("Schicht.oee", Beispiel());
+        DateiAntwort = Pfad;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        Anfragen.clear();
+        QVERIFY(Eingeben("RueZtEdit", "210"));
+        TLabeledEdit* Stoerzeit = Feld("StoerZtEdit");
+        QTest::mouseClick(Stoerzeit, Qt::LeftButton);
+        QTest::keyClick(Stoerzeit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Stoerzeit, "170");
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – *Schicht.oee");
+        QTest::keySequence(Stoerzeit, QKeySequence("Ctrl+S"));
+        QVERIFY(Anfragen.isEmpty());
+        QVERIFY(Fragen.isEmpty());
+        const TOeeEintraege Gespeichert = OeeDatei::Lesen(Pfad).Eintraege;
+        QCOMPARE(Gespeichert.Ruestzeit, 210);
+        QCOMPARE(Gespeichert.Stoerzeit, 170);
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
+    }
+
+    // A file written from the window's own figures opens unchanged, and
+    // opening the next one asks nothing. (A rate that the evaluation raises
+    // does count as a change: the field then shows another entry.)
+    void eigeneZahlen() {
+        TOeeEintraege Eintraege = TOeeEintraege::Aus(*OEEBerechnung);
+        Eintraege.Ruestzeit += 20;
+        DateiAntwort = Datei("a.oee", Eintraege);
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        TOeeEintraege Gezeigt;
+        QVERIFY(Fenster->FeldEintraege(Gezeigt));
+        QVERIFY(Gezeigt == Eintraege);
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – a.oee");
+        Eintraege.Ruestzeit += 20;
+        DateiAntwort = Datei("b.oee", Eintraege);
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – b.oee");
+        QVERIFY(Fragen.isEmpty());
+    }
+
+    void schlechteDatei_data() {
+        QTest::addColumn<QByteArray>("Inhalt");
+        QTest::newRow("kein JSON") << QByteArray("Auftragszeit: 900");
+        QTest::newRow("fehlender Schlüssel")
+            << OeeDatei::Daten(Beispiel()).replace("\"Ruestzeit\"", "\"Rüstzeit\"");
+        QTest::newRow("negativ")
+            << OeeDatei::Daten(Beispiel()).replace("\"Stoerzeit\": 180", "\"Stoerzeit\": -180");
+        QTest::newRow("Bruch")
+            << OeeDatei::Daten(Beispiel()).replace("\"Stoerzeit\": 180", "\"Stoerzeit\": 18.5");
+        QTest::newRow("leer") << QByteArray();
+    }
+
+    // A bad file: its message, and nothing in the window changes, not even
+    // while a file is open.
+    void schlechteDatei() {
+        QFETCH(QByteArray, Inhalt);
+        DateiAntwort = Datei("gut.oee", Beispiel());
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QVERIFY(Eingeben("RueZtEdit", "210"));
+        const QMap<QString, QString> Vorher = Texte();
+        const QString Titel = Fenster->windowTitle();
+        QCOMPARE(Titel, Kopf + " – *gut.oee");
+
+        QFile Schlecht(Ordner->filePath("schlecht.oee"));
+        QVERIFY(Schlecht.open(QIODevice::WriteOnly));
+        Schlecht.write(Inhalt);
+        Schlecht.close();
+        DateiAntwort = Schlecht.fileName();
+        Antwort = TAntwort::Verwerfen;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Meldungen, QStringList{OeeDatei::Lesen(Schlecht.fileName()).Fehler});
+        QVERIFY(Meldungen.front().contains("schlecht.oee"));
+        QCOMPARE(Texte(), Vorher);
+        QCOMPARE(Fenster->windowTitle(), Titel);
+    }
+
+    void rundreise_data() {
+        QTest::addColumn<TOeeEintraege>("Eintraege");
+        QTest::newRow("Beispiel") << Beispiel();
+        TOeeEintraege Grenzen = Beispiel();
+        Grenzen.Startzeitpunkt = Punkt(1899, 12, 30, 0, 0);
+        Grenzen.Endezeitpunkt = Punkt(9999, 12, 31, 23, 59);
+        QTest::newRow("30.12.1899 bis 31.12.9999") << Grenzen;
+        TOeeEintraege Sommer = Beispiel();
+        Sommer.Startzeitpunkt = Punkt(2026, 3, 28, 22, 0);
+        Sommer.Endezeitpunkt = Punkt(2026, 3, 29, 22, 0);
+        QTest::newRow("über den Beginn der Sommerzeit") << Sommer;
+        TOeeEintraege Winter = Beispiel();
+        Winter.Startzeitpunkt = Punkt(2026, 10, 25, 0, 0);
+        Winter.Endezeitpunkt = Punkt(2026, 10, 25, 23, 0);
+        QTest::newRow("über ihr Ende") << Winter;
+        TOeeEintraege Null;
+        Null.Startzeitpunkt = Punkt(2026, 1, 1, 0, 0);
+        Null.Endezeitpunkt = Null.Startzeitpunkt;
+        QTest::newRow("Nullen") << Null;
+        TOeeEintraege Gross = Beispiel();
+        Gross.GezaehlteMenge = 2147483647;
+        Gross.Liefermenge = 2147483647;
+        Gross.Maschinentakt = 2147483647;
+        Gross.Standardtakt = 2147483647;
+        QTest::newRow("32-Bit-Grenze") << Gross;
+    }
+
+    // Open, save elsewhere, start anew, open the copy: the same entries and
+    // the same figures.
+    void rundreise() {
+        QFETCH(TOeeEintraege, Eintraege);
+        DateiAntwort = Datei("a.oee", Eintraege);
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        const QMap<QString, QString> Gezeigt = Texte();
+        const QStringList MeldungenA = Meldungen;
+        TOeeEintraege Angezeigt;
+        QVERIFY(Fenster->FeldEintraege(Angezeigt));
+
+        DateiAntwort = Ordner->filePath("b.oee");
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+Shift+S"));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – b.oee");
+        const TOeeGelesen Gespeichert = OeeDatei::Lesen(DateiAntwort);
+        QCOMPARE(Gespeichert.Fehler, QString());
+        QVERIFY(Gespeichert.Eintraege == Angezeigt);
+
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Fenster->windowTitle(), Kopf);
+        Meldungen.clear();
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Texte(), Gezeigt);
+        QCOMPARE(Meldungen, MeldungenA);
+        QVERIFY(Fragen.isEmpty());
+    }
+
+    void frage_data() {
+        QTest::addColumn<int>("Befehl"); // 0 Neu, 1 Öffnen, 2 Schließen
+        QTest::addColumn<TAntwort>("Gewaehlt");
+        const char* Befehle[] = {"Neu", "Öffnen", "Schließen"};
+        for (int Befehl = 0; Befehl < 3; ++Befehl) {
+            QTest::addRow("%s, Speichern", Befehle[Befehl]) << Befehl << TAntwort::Speichern;
+            QTest::addRow("%s, Verwerfen", Befehle[Befehl]) << Befehl << TAntwort::Verwerfen;
+            QTest::addRow("%s, Abbrechen", Befehle[Befehl]) << Befehl << TAntwort::Abbrechen;
+        }
+    }
+
+    // Changes to an open file are asked about before they would be lost;
+    // only cancelling keeps the window as it is.
+    void frage() {
+        QFETCH(int, Befehl);
+        QFETCH(TAntwort, Gewaehlt);
+        const QString Pfad = Datei("gut.oee", Beispiel());
+        DateiAntwort = Pfad;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QVERIFY(Eingeben("RueZtEdit", "210"));
+        const QMap<QString, QString> Vorher = Texte();
+        Antwort = Gewaehlt;
+        DateiAntwort = Datei("anders.oee", Beispiel());
+        if (Befehl == 0)
+            QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+N"));
+        else if (Befehl == 1)
+            QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        else
+            Fenster->close();
+        QCOMPARE(Fragen, QStringList{"Änderungen an „gut.oee“ speichern?"});
+        QCOMPARE(OeeDatei::Lesen(Pfad).Eintraege.Ruestzeit,
+                 Gewaehlt == TAntwort::Speichern ? 210 : 200);
+        if (Gewaehlt == TAntwort::Abbrechen) {
+            QCOMPARE(Texte(), Vorher);
+            QCOMPARE(Fenster->windowTitle(), Kopf + " – *gut.oee");
+            QVERIFY(Fenster->isVisible());
+        } else {
+            QCOMPARE(Fenster->isVisible(), Befehl != 2);
+        }
+    }
+
+    // Without a file in play, nothing is asked.
+    void schliessenOhneDatei() {
+        QVERIFY(Eingeben("RueZtEdit", "210"));
+        QTest::keySequence(Fenster.get(), Beendentaste());
+        QVERIFY(!Fenster->isVisible());
+        QVERIFY(Fragen.isEmpty());
+    }
+
+    // A file dropped on an entry field opens, instead of its path becoming
+    // the field's text.
+    void ablegen() {
+        const QString Pfad = Datei("gezogen.oee", Beispiel());
+        TLabeledEdit* Ziel = Feld("RueZtEdit");
+        QMimeData Daten;
+        Daten.setUrls({QUrl::fromLocalFile(Pfad)});
+        Daten.setText(Pfad);
+        const QPoint Punkt = Ziel->rect().center();
+        QDragEnterEvent Betreten(Punkt, Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Ziel, &Betreten);
+        QVERIFY(Betreten.isAccepted());
+        QDropEvent Ablegen(Punkt, Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Ziel, &Ablegen);
+        QTRY_COMPARE(Fenster->windowTitle(), Kopf + " – gezogen.oee");
+        QCOMPARE(Ziel->text(), QString("200"));
+        QCOMPARE(Feld("AuftragZtEdit")->text(), QString("900"));
+    }
+
+    // Saving where it cannot: the message, and the window as it was.
+    void speichernScheitert() {
+        DateiAntwort = Ordner->filePath("fehlt/x.oee");
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+S"));
+        QCOMPARE(Meldungen.size(), 1);
+        QVERIFY2(Meldungen.front().startsWith("Die Datei „" +
+                                              QDir::toNativeSeparators(DateiAntwort) +
+                                              "“ lässt sich nicht speichern"),
+                 qPrintable(Meldungen.front()));
+        QCOMPARE(Fenster->windowTitle(), Kopf);
+    }
+
+    // "Über OEE-Rechner…" through the Help menu.
+    void ueber() {
+        QTest::keyClick(Fenster.get(), Qt::Key_H, Qt::AltModifier);
+        auto* Menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(Menue);
+        QTest::keyClick(Menue, Qt::Key_Return);
+        QCOMPARE(Hinweise.size(), 1);
+        const QString Hinweis = Hinweise.front();
+        QVERIFY2(Hinweis.startsWith("Über OEE-Rechner|OEE-Rechner " OEE_PROJECT_VERSION "\n"),
+                 qPrintable(Hinweis));
+        for (const QString& Teil : {QString("Gesamtanlageneffektivität"), QString("MIT"),
+                                    QString("LGPL"), QString("Qt ") + qVersion()})
+            QVERIFY2(Hinweis.contains(Teil), qPrintable(Teil));
+    }
+
+private:
+    QString Datei(const QString& Name, const TOeeEintraege& Eintraege) {
+        const QString Pfad = Ordner->filePath(Name);
+        if (!OeeDatei::Schreiben(Pfad, Eintraege).isEmpty())
+            qFatal("%s lässt sich nicht schreiben", qPrintable(Pfad));
+        return Pfad;
+    }
+
+    std::unique_ptr<QTemporaryDir> Ordner;
+    QStringList Anfragen;
+    QStringList Fragen;
+    QStringList Hinweise;
+    QString DateiAntwort;
+    TAntwort Antwort = TAntwort::Abbrechen;
+};
+
+OEE_FORM_TEST_MAIN(TstFormDatei)
+#include "tst_form_datei.moc"

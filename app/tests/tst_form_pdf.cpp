@@ -1,0 +1,163 @@
+#include "app/Dialoge.h"
+#include "app/OeeDatei.h"
+#include "app/tests/FormFixture.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// Runs a tool of poppler-utils; its standard output, or an empty string
+// with a failed check.
+QByteArray Poppler(const QString& Programm, const QStringList& Argumente) {
+    const QString Pfad = QStandardPaths::findExecutable(Programm);
+    if (Pfad.isEmpty()) {
+        qWarning("%s fehlt (Paket poppler-utils)", qPrintable(Programm));
+        return {};
+    }
+    QProcess Prozess;
+    Prozess.start(Pfad, Argumente);
+    if (!Prozess.waitForFinished(60000) || Prozess.exitCode() != 0) {
+        qWarning("%s: %s", qPrintable(Programm), Prozess.readAllStandardError().constData());
+        return {};
+    }
+    return Prozess.readAllStandardOutput();
+}
+
+} // namespace
+
+// "Als PDF exportieren…" on the real window, read back with poppler's tools.
+class TstFormPdf : public QObject, private TFormFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(Ordner.isValid());
+        TDialogHooks Hooks;
+        Hooks.Datei = [this](const TDateiWahl& Wahl) {
+            Vorschlag = QFileInfo(Wahl.Vorschlag).fileName();
+            return Ziel;
+        };
+        SetDialogHooks(Hooks);
+        QVERIFY(Starten());
+        Ziel = Ordner.filePath("Blatt.pdf");
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+P"));
+        QVERIFY(Meldungen.isEmpty());
+        QVERIFY(QFileInfo(Ziel).size() > 0);
+    }
+    void cleanupTestCase() {
+        Beenden();
+        SetDialogHooks({});
+    }
+
+    void vorschlag() {
+        QCOMPARE(Vorschlag,
+                 "OEE " + Feld<QDateEdit>("VonDateEdit")->date().toString(Qt::ISODate) + ".pdf");
+    }
+
+    // The heading, the period as the window shows it, the program and every
+    // figure with its unit, for the start figures.
+    void text() {
+        const QString Text = QString::fromUtf8(Poppler("pdftotext", {"-layout", Ziel, "-"}));
+        QVERIFY(!Text.isEmpty());
+        const QString Von =
+            Feld<QDateEdit>("VonDateEdit")->text() + ' ' + Feld<QTimeEdit>("VonTimeEdit")->text();
+        const QString Bis =
+            Feld<QDateEdit>("BisDateEdit")->text() + ' ' + Feld<QTimeEdit>("BisTimeEdit")->text();
+        for (const QString& Teil :
+             {QString("OEE-Auswertung"), Von + " bis " + Bis,
+              QString("OEE-Rechner " OEE_PROJECT_VERSION),
+              QString("Exportiert am: ") + QDate::currentDate().toString("dd.MM.yyyy"),
+              QString("29,4 %"), QString("Gesamtmenge"), QString("26540"), QString("Stück/min")})
+            QVERIFY2(Text.contains(Teil), qPrintable(Teil + " fehlt in:\n" + Text));
+        QVERIFY2(!Text.contains("Datei:"), "keine Datei geöffnet");
+    }
+
+    // Every font is embedded.
+    void schriften() {
+        const QStringList Zeilen =
+            QString::fromUtf8(Poppler("pdffonts", {Ziel})).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(Zeilen.size() > 2, qPrintable(Zeilen.join('\n')));
+        const int Spalte = Zeilen.front().indexOf("emb");
+        QVERIFY(Spalte > 0);
+        for (const QString& Zeile : Zeilen.mid(2))
+            QVERIFY2(Zeile.mid(Spalte, 3) == "yes", qPrintable(Zeile));
+    }
+
+    // The chart is an image of at least 300 dpi at its printed size.
+    void diagrammAufloesung() {
+        const QStringList Zeilen = QString::fromUtf8(Poppler("pdfimages", {"-list", Ziel}))
+                                       .split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(Zeilen.size() >= 3, qPrintable(Zeilen.join('\n')));
+        int Bilder = 0;
+        for (const QString& Zeile : Zeilen.mid(2)) {
+            const QStringList Spalten = Zeile.split(' ', Qt::SkipEmptyParts);
+            QVERIFY(Spalten.size() >= 14);
+            if (Spalten.at(2) != "image")
+                continue;
+            ++Bilder;
+            QVERIFY2(Spalten.at(12).toInt() >= 300 && Spalten.at(13).toInt() >= 300,
+                     qPrintable(Zeile));
+        }
+        QCOMPARE(Bilder, 1);
+    }
+
+    // Rendered, the page shows the rings in their start colours.
+    void ringfarben() {
+        const QString Bild = Ordner.filePath("seite");
+        Poppler("pdftoppm", {"-r", "60", "-png", "-singlefile", Ziel, Bild});
+        const QImage Seite(Bild + ".png");
+        QVERIFY(!Seite.isNull());
+        QCOMPARE(Seite.width() > Seite.height(), true); // landscape
+        int Gelb = 0, Gruen = 0, Rot = 0;
+        for (int Y = 0; Y < Seite.height(); ++Y)
+            for (int X = 0; X < Seite.width(); ++X) {
+                const QColor F = Seite.pixelColor(X, Y);
+                const bool Voll = F.red() > 200, Leer = F.red() < 60;
+                const bool GruenVoll = F.green() > 200, GruenLeer = F.green() < 60;
+                if (F.blue() > 60)
+                    continue;
+                Gelb += Voll && GruenVoll;
+                Gruen += Leer && GruenVoll;
+                Rot += Voll && GruenLeer;
+            }
+        // Three rings are partly yellow, QF partly green, OEE partly red.
+        QVERIFY2(Gelb > 200 && Gruen > 50 && Rot > 50,
+                 qPrintable(QString("gelb %1, grün %2, rot %3").arg(Gelb).arg(Gruen).arg(Rot)));
+    }
+
+    // With a file open, its name is on the sheet.
+    void dateiName() {
+        const QString Datei = Ordner.filePath("Linie 4.oee");
+        QCOMPARE(OeeDatei::Schreiben(Datei, TOeeEintraege::Aus(*OEEBerechnung)), QString());
+        Ziel = Datei;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        Ziel = Ordner.filePath("Linie 4.pdf");
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+P"));
+        QVERIFY(Meldungen.isEmpty());
+        const QString Text = QString::fromUtf8(Poppler("pdftotext", {Ziel, "-"}));
+        QVERIFY2(Text.contains("Datei: Linie 4.oee"), qPrintable(Text));
+    }
+
+    // Writing where it cannot: a message, and nothing half-written.
+    void schreibenScheitert() {
+        Ziel = Ordner.filePath("fehlt/Blatt.pdf");
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+P"));
+        QCOMPARE(Meldungen.size(), 1);
+        QVERIFY(Meldungen.front().contains("lässt sich nicht speichern"));
+        QVERIFY(!QFileInfo::exists(Ordner.filePath("fehlt")));
+        Meldungen.clear();
+    }
+
+private:
+    QTemporaryDir Ordner;
+    QString Ziel;
+    QString Vorschlag;
+};
+
+OEE_FORM_TEST_MAIN(TstFormPdf)
+#include "tst_form_pdf.moc"

@@ -1,0 +1,96 @@
+#include "app/Dialoge.h"
+#include "app/Dokument.h"
+#include "app/FormAktionen.h"
+#include "app/FormUnit.h"
+#include "app/OeeDatei.h"
+#include "app/Programm.h"
+#include "calc/OEEUnit.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <benchmark/benchmark.h>
+
+// The file commands as the user starts them in the shown main window:
+// opening a file up to its evaluation on screen (read, check, evaluate,
+// fields, chart repainted), saving, and the PDF sheet.
+
+namespace {
+
+TForm1* Fenster = nullptr;
+QTemporaryDir* Ordner = nullptr;
+
+TDokument& Dokument() {
+    return Fenster->findChild<TFormAktionen*>()->Dokument();
+}
+
+// Two files with different figures, so that every opening changes the
+// fields and the chart.
+void BM_OeffnenUndZeigen(benchmark::State& State) {
+    TOeeEintraege Eintraege = TOeeEintraege::Aus(TOEE());
+    const QString Pfade[] = {Ordner->filePath("a.oee"), Ordner->filePath("b.oee")};
+    for (const QString& Pfad : Pfade) {
+        Eintraege.Ruestzeit += 10;
+        if (!OeeDatei::Schreiben(Pfad, Eintraege).isEmpty()) {
+            State.SkipWithError("cannot write the files");
+            return;
+        }
+    }
+    int Wahl = 0;
+    for (auto _ : State) {
+        Dokument().OeffnenDatei(Pfade[Wahl]);
+        Fenster->repaint();
+        Wahl = 1 - Wahl;
+    }
+    if (Dokument().Pfad().isEmpty())
+        State.SkipWithError("no file opened");
+}
+BENCHMARK(BM_OeffnenUndZeigen)->Unit(benchmark::kMillisecond);
+
+void BM_Speichern(benchmark::State& State) {
+    const QString Pfad = Ordner->filePath("gespeichert.oee");
+    SetDialogHooks({{}, [&Pfad](const TDateiWahl&) { return Pfad; }, {}});
+    if (!Dokument().SpeichernUnter()) {
+        State.SkipWithError("cannot save");
+        return;
+    }
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Dokument().Speichern());
+    SetDialogHooks({});
+}
+BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
+
+void BM_PdfExportieren(benchmark::State& State) {
+    const QString Pfad = Ordner->filePath("blatt.pdf");
+    SetDialogHooks({{}, [&Pfad](const TDateiWahl&) { return Pfad; }, {}});
+    for (auto _ : State)
+        Dokument().PdfExportieren();
+    SetDialogHooks({});
+    if (QFileInfo(Pfad).size() == 0)
+        State.SkipWithError("no PDF written");
+}
+BENCHMARK(BM_PdfExportieren)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Inside the real start-up, so that the globals the window reads exist.
+int main(int Argc, char** Argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", OEE_OFFSCREEN); // a desktop-sized screen
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTemporaryDir Temporaer;
+    Ordner = &Temporaer;
+    int Ergebnis = 0;
+    const int Programmende = Programm(Argc, Argv, [&](TForm1& Gezeigt) {
+        Fenster = &Gezeigt;
+        benchmark::Initialize(&Argc, Argv);
+        if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+            Ergebnis = 1;
+        else
+            benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    return Ergebnis != 0 ? Ergebnis : Programmende;
+}
