@@ -43,7 +43,7 @@ TAbschnittEingabe::TAbschnittEingabe(QDateTimeEdit& Feld_, QLineEdit& Zeile_, QS
     Feld.installEventFilter(this);
 }
 
-void TAbschnittEingabe::FormatLesen() {
+void TAbschnittEingabe::FormatLesen() const {
     if (Format == Feld.displayFormat())
         return;
     Format = Feld.displayFormat();
@@ -224,8 +224,20 @@ void TAbschnittEingabe::Anzeigen() {
         Zeile.setSelection(Anfang, int(Texte[Aktuell].size()));
 }
 
-bool TAbschnittEingabe::ZeigtGetipptes(const QString& Text) const {
-    return Tippt && Text == Angezeigt;
+QValidator::State TAbschnittEingabe::Pruefen(
+    QString& Text, int& Position,
+    const std::function<QValidator::State(QString&, int&)>& QtPruefung) const {
+    if (Tippt && Text == Angezeigt)
+        return QValidator::Intermediate;
+    const QValidator::State Zustand = QtPruefung(Text, Position);
+    if (Zustand == QValidator::Acceptable)
+        return Zustand;
+    if (const auto Wert = Lesen(Text)) {
+        Text = Feld.locale().toString(*Wert, Feld.displayFormat());
+        Position = int(Text.size());
+        return QValidator::Acceptable;
+    }
+    return Zustand;
 }
 
 void TAbschnittEingabe::Beenden() {
@@ -298,7 +310,7 @@ std::optional<QDateTime> TAbschnittEingabe::Wert(const QStringList& Teile) const
 }
 
 std::optional<QDateTime> TAbschnittEingabe::Lesen(const QString& Text) const {
-    const_cast<TAbschnittEingabe*>(this)->FormatLesen();
+    FormatLesen();
     if (Abschnitte.empty())
         return std::nullopt;
     const QString Rein = Text.trimmed();

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QValidator>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,8 +41,12 @@ public:
     // Finishes the typing, if any: takes the entry over or refuses it.
     void Beenden();
 
-    // For the field's validate(): whether Text is the typing on show.
-    bool ZeigtGetipptes(const QString& Text) const;
+    // The field's validate(): the typing on show is Intermediate, whatever
+    // Qt's reading (QtPruefung) would make of it; a whole date or time in
+    // another spelling (a paste, say) becomes the field's own text.
+    QValidator::State
+    Pruefen(QString& Text, int& Position,
+            const std::function<QValidator::State(QString&, int&)>& QtPruefung) const;
 
     // Text read as a whole date or time in the spellings people use: with
     // or without leading zeros, with any of the usual separators, the digits
@@ -59,7 +65,7 @@ private:
         int Hoechstwert;
     };
 
-    void FormatLesen();
+    void FormatLesen() const;
     void Beginnen();
     void Ziffer(QChar Zeichen);
     void Trenner();
@@ -79,9 +85,9 @@ private:
     // literal text before, between and after them. Empty when the format
     // holds a section that is not a number (a month's name, AM/PM): then
     // the field types as Qt's own.
-    QString Format;
-    std::vector<TAbschnitt> Abschnitte;
-    QStringList Literale;
+    mutable QString Format;
+    mutable std::vector<TAbschnitt> Abschnitte;
+    mutable QStringList Literale;
 
     bool Tippt = false;
     QStringList Texte;

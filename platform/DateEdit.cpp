@@ -71,18 +71,8 @@ bool TDateEdit::focusNextPrevChild(bool Vorwaerts) {
 }
 
 QValidator::State TDateEdit::validate(QString& Text, int& Position) const {
-    if (Abschnitte.ZeigtGetipptes(Text))
-        return QValidator::Intermediate;
-    const QValidator::State Zustand = QDateEdit::validate(Text, Position);
-    if (Zustand == QValidator::Acceptable)
-        return Zustand;
-    // A pasted date in another spelling becomes the field's own.
-    if (const auto Wert = Abschnitte.Lesen(Text)) {
-        Text = locale().toString(Wert->date(), displayFormat());
-        Position = int(Text.size());
-        return QValidator::Acceptable;
-    }
-    return Zustand;
+    return Abschnitte.Pruefen(Text, Position,
+                              [this](QString& T, int& P) { return QDateEdit::validate(T, P); });
 }
 
 void TDateEdit::KalenderOeffnen() {

@@ -36,18 +36,8 @@ bool TTimeEdit::focusNextPrevChild(bool Vorwaerts) {
 }
 
 QValidator::State TTimeEdit::validate(QString& Text, int& Position) const {
-    if (Abschnitte.ZeigtGetipptes(Text))
-        return QValidator::Intermediate;
-    const QValidator::State Zustand = QTimeEdit::validate(Text, Position);
-    if (Zustand == QValidator::Acceptable)
-        return Zustand;
-    // A pasted time in another spelling becomes the field's own.
-    if (const auto Wert = Abschnitte.Lesen(Text)) {
-        Text = locale().toString(Wert->time(), displayFormat());
-        Position = int(Text.size());
-        return QValidator::Acceptable;
-    }
-    return Zustand;
+    return Abschnitte.Pruefen(Text, Position,
+                              [this](QString& T, int& P) { return QTimeEdit::validate(T, P); });
 }
 
 void TTimeEdit::keyPressEvent(QKeyEvent* Ereignis) {

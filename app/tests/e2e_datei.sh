@@ -6,82 +6,26 @@
 # Usage: e2e_datei.sh <executable> <folder for screenshots>
 set -euo pipefail
 HIER="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../scripts/lib/xvfb.sh
-source "$HIER/../../scripts/lib/xvfb.sh"
+# shellcheck source=../../scripts/lib/e2e.sh
+source "$HIER/../../scripts/lib/e2e.sh"
 
 PROGRAMM="$1"
 BILDER="$2"
-KOPF="oee-rechner  V.6.1.0.7"
-ARBEIT="$(mktemp -d)"
-XVFB_PID=""
-PROGRAMM_PID=""
+KOPF="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
 
-aufraeumen() {
-    [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
+fenster() { warte_auf_fenster "$1" 30 "$PROGRAMM_PID" || fehler "kein Fenster \"$1\""; }
 
-fehler() {
-    echo "FEHLER: $*" >&2
-    [[ -f "$ARBEIT/programm.log" ]] && sed 's/^/  programm: /' "$ARBEIT/programm.log" >&2
-    exit 1
-}
+foto() { warte_auf_ruhiges_bild "$1" 30 || fehler "kein ruhiges Bild"; }
 
-# Waits for a viewable window with exactly this name; prints xwininfo's report.
-fenster() {
-    local info
-    for _ in $(seq 1 300); do
-        kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
-        if info="$(xwininfo -name "$1" 2>/dev/null)" && grep -q "IsViewable" <<<"$info"; then
-            echo "$info"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fehler "kein Fenster \"$1\"; Fenster: $(xwininfo -root -tree | grep '"')"
-}
-
-# A screenshot once two in a row agree.
-foto() {
-    local vorher="" jetzt
-    for _ in $(seq 1 50); do
-        xwd -root -silent | xwdtopnm 2>/dev/null | pnmdepth 255 >"$1"
-        jetzt="$(md5sum <"$1")"
-        [[ "$jetzt" == "$vorher" ]] && return 0
-        vorher="$jetzt"
-        sleep 0.2
-    done
-}
-
-# The chart's check takes the upper-left corner of the client area: the
-# window's lower 588 rows, below the menu bar.
+# The chart's check takes the upper-left corner of the form's client area.
 ringe() {
-    local info="$1" bild="$2"
+    local info="$1" bild="$2" x y
     shift 2
-    local x y h
-    x="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
-    y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
-    h="$(sed -n 's/^ *Height: *//p' <<<"$info")"
-    python3 "$HIER/e2e_ringe.py" farben "$bild" "$x" $((y + h - 588)) "$@"
+    read -r x y <<<"$(formular_ecke "$info")"
+    python3 "$HIER/e2e_ringe.py" farben "$bild" "$x" "$y" "$@"
 }
 
-starten() {
-    "$PROGRAMM" "$1" >"$ARBEIT/programm.log" 2>&1 &
-    PROGRAMM_PID=$!
-}
-
-beenden() {
-    kill "$PROGRAMM_PID" 2>/dev/null || true
-    wait "$PROGRAMM_PID" 2>/dev/null || true
-    PROGRAMM_PID=""
-}
-
-xvfb_starten "$ARBEIT" || fehler "kein X-Server"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-unset LC_ALL LC_NUMERIC LC_TIME
-export LANG=de_DE.UTF-8
+e2e_beginnen
 mkdir -p "$BILDER"
 
 # A line without losses: every factor 100 %, every ring green.
@@ -96,7 +40,7 @@ cat >"$ARBEIT/Linie 2.oee" <<'JSON'
   "Maschinentakt": 90, "Standardtakt": 90
 }
 JSON
-starten "$ARBEIT/Linie 2.oee"
+e2e_starten "$PROGRAMM" "$ARBEIT/Linie 2.oee"
 INFO="$(fenster "$KOPF – Linie 2.oee")"
 echo "Fenster mit Datei: $KOPF – Linie 2.oee"
 foto "$ARBEIT/datei.ppm"
@@ -104,11 +48,11 @@ pnmtopng "$ARBEIT/datei.ppm" >"$BILDER/datei.png"
 ringe "$INFO" "$ARBEIT/datei.ppm" gruen gruen gruen gruen ||
     fehler "Ringe zeigen nicht die Auswertung der Datei (Bild: $BILDER/datei.png)"
 echo "Diagramm zeigt die Datei"
-beenden
+e2e_beenden
 
 # A broken file: the message box, and the start figures under it.
 printf '{"Format": "OEE-Rechner", "Version": 1, "Auftragszeit": -960}' >"$ARBEIT/kaputt.oee"
-starten "$ARBEIT/kaputt.oee"
+e2e_starten "$PROGRAMM" "$ARBEIT/kaputt.oee"
 fenster "$KOPF" >/dev/null
 # The message box has the program's name as its caption, as has Qt's hidden
 # leader window: the box is the one of the program's class that is viewable.
@@ -140,4 +84,4 @@ pnmtopng "$ARBEIT/kaputt.ppm" >"$BILDER/kaputt.png"
 ringe "$INFO" "$ARBEIT/kaputt.ppm" gelb gelb gruen rot ||
     fehler "Ringe nicht in ihren Startfarben (Bild: $BILDER/kaputt.png)"
 echo "Startzahlen nach der kaputten Datei"
-beenden
+e2e_beenden
