@@ -1,7 +1,7 @@
 #include "app/FormUnit.h"
 
-#include "app/FormAktionen.h"
 #include "app/AufBildschirmPlatzieren.h"
+#include "app/FormAktionen.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
@@ -119,9 +119,9 @@ const TVersionInfo& Versionsinfo() {
     return *VersionInfo;
 }
 
-constexpr Qt::WindowFlags DialogRahmen = Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
-                                         Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags DialogRahmen =
+    Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 

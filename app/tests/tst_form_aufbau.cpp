@@ -219,11 +219,11 @@ private slots:
         const Qt::WindowFlags Flags = Fenster->windowFlags();
         QVERIFY(Flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!(Flags & Qt::WindowMinimizeButtonHint));
-        // Centred on the screen, up to the few pixels by which the platform
-        // may shift a window for its frame.
+        QVERIFY(Flags & Qt::WindowMinimizeButtonHint);
+        // Centred on the screen with its frame, up to the few pixels by which
+        // the platform may shift a window.
         const QPoint Abstand =
-            Fenster->geometry().center() - Fenster->screen()->availableGeometry().center();
+            Fenster->frameGeometry().center() - Fenster->screen()->availableGeometry().center();
         QVERIFY2(qAbs(Abstand.x()) <= 4 && qAbs(Abstand.y()) <= 4,
                  qPrintable(QString("%1, %2").arg(Abstand.x()).arg(Abstand.y())));
     }
