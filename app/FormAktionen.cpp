@@ -132,7 +132,8 @@ QImage TFormAktionen::DiagrammBild(QWidget& Panel) {
     QRegion Diagramm(Panel.rect());
     for (const QAbstractButton* Knopf :
          Panel.findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-        Diagramm -= Knopf->geometry();
+        if (Knopf->isVisibleTo(&Panel))
+            Diagramm -= Knopf->geometry();
     Panel.render(&Bild, QPoint(), Diagramm);
     return Bild;
 }
