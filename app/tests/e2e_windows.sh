@@ -136,5 +136,6 @@ RY=$((BASH_REMATCH[4]))
 echo "Rahmen unter Wine (1366x768, 120 dpi): ${RB}x${RH} bei ${RX},${RY}"
 ((RX >= 0 && RY >= 0 && RX + RB <= 1366 && RY + RH <= 768)) ||
     fehler "der Rahmen ragt über Wines Desktop: ${RB}x${RH} bei ${RX},${RY}"
-# At 120 dpi the content is wider than the desktop: the frame takes its width.
-((RB == 1366)) || fehler "das Fenster nimmt nicht die Breite des Desktops ein: ${RB}x${RH}"
+# At 120 dpi the content is wider than the desktop: the frame takes its width,
+# up to the rounding of scaled frame margins (unscaled it would be ~1295).
+((RB >= 1350)) || fehler "das Fenster nimmt nicht die Breite des Desktops ein: ${RB}x${RH}"
