@@ -93,13 +93,25 @@ private:
             Einpassen();
             return;
         }
+        if (Art == QEvent::Expose && !FSichtbarGewesen) {
+            // Some window managers give the frame's extents only after the
+            // window is on screen, with no event that reaches the window.
+            FSichtbarGewesen = true;
+            for (const int Ms : {250, 1000})
+                SpaeterNachsehen(Ms);
+        }
         const bool Geaendert = Art == QEvent::Expose || Art == QEvent::Move ||
-                               Art == QEvent::Resize || Art == QEvent::WindowStateChange;
+                               Art == QEvent::Resize || Art == QEvent::WindowStateChange ||
+                               Art == QEvent::WindowActivate;
         if (!Geaendert || FGeplant || !FFenster.isVisible() || Raender() == FRaender)
             return;
         // Out of the window system's event, once.
         FGeplant = true;
-        QTimer::singleShot(0, this, [this] {
+        SpaeterNachsehen(0);
+    }
+
+    void SpaeterNachsehen(int Ms) {
+        QTimer::singleShot(Ms, this, [this] {
             Geschuetzt([this] {
                 FGeplant = false;
                 if (!FFertig && FFenster.isVisible() && Raender() != FRaender)
@@ -141,6 +153,7 @@ private:
     QPointer<QWindow> FGriff;
     QMargins FRaender;
     bool FGeplant = false;
+    bool FSichtbarGewesen = false;
     bool FFertig = false;
 };
 
