@@ -134,7 +134,12 @@ RH="${BASH_REMATCH[2]}"
 RX=$((BASH_REMATCH[3]))
 RY=$((BASH_REMATCH[4]))
 echo "Rahmen unter Wine (1366x768, 120 dpi): ${RB}x${RH} bei ${RX},${RY}"
-((RX >= 0 && RY >= 0 && RX + RB <= 1366 && RY + RH <= 768)) ||
+# The title bar lies on the desktop. The window's rectangle includes the
+# resize borders that Windows counts as invisible (as Wine reports them too):
+# only these may lie beyond the left, right and bottom edge.
+UNSICHTBAR=8
+((RY >= 0)) || fehler "die Titelleiste liegt über Wines Desktop: ${RB}x${RH} bei ${RX},${RY}"
+((RX >= -UNSICHTBAR && RX + RB <= 1366 + UNSICHTBAR && RY + RH <= 768 + UNSICHTBAR)) ||
     fehler "der Rahmen ragt über Wines Desktop: ${RB}x${RH} bei ${RX},${RY}"
 # At 120 dpi the content is wider than the desktop: the frame takes its width,
 # up to the rounding of scaled frame margins (unscaled it would be ~1295).
