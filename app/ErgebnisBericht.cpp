@@ -20,7 +20,8 @@ struct TBerichtFeld {
     const QString* Einheit;
 };
 
-// The figures group by group, each group in the order its table lists them.
+// The figures group by group, each group in the order its table lists them;
+// the factors left to right, as the window shows them.
 const TBerichtFeld BerichtFelder[] = {
     {"KalZtEdit", &Minuten},
     {"AuftragZtEdit", &Minuten},
@@ -49,8 +50,8 @@ const TBerichtFeld BerichtFelder[] = {
     {"SollTaktEdit", &StueckJeMinute},
     {"EffektivTaktEdit", &StueckJeMinute},
     {"MaximalTaktEdit", &StueckJeMinute},
-    {"LeistFaktorEdit", nullptr},
     {"VerFaktorEdit", nullptr},
+    {"LeistFaktorEdit", nullptr},
     {"QualiFaktorEdit", nullptr},
     {"OEEEdit", nullptr},
 };

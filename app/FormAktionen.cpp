@@ -7,6 +7,7 @@
 #include "app/vinfo.h"
 #include "platform/Application.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegion>
 #include <QWidget>
 
 #include <stdexcept>
@@ -45,6 +47,10 @@ QKeySequence Beendentaste() {
 
 // Fast zlib level: the chart is mostly flat colour, so the file stays small.
 constexpr int PngQualitaet = 80;
+
+// Device-independent pixels are 1/96 inch.
+constexpr double BildschirmDpi = 96.0;
+constexpr double ZollInMetern = 0.0254;
 
 // The chart as image and as PNG. Writing the PNG takes longer than drawing
 // the chart, so it is written only when a program asks for it, at paste
@@ -177,8 +183,18 @@ QImage TFormAktionen::DiagrammBild(QWidget& Panel) {
 QImage TFormAktionen::DiagrammBild(QWidget& Panel, qreal Dichte) {
     QImage Bild(Panel.size() * Dichte, QImage::Format_RGB32);
     Bild.setDevicePixelRatio(Dichte);
+    // Pasted at the size it has on screen by programs that read the density.
+    const int PunkteJeMeter = qRound(BildschirmDpi * Dichte / ZollInMetern);
+    Bild.setDotsPerMeterX(PunkteJeMeter);
+    Bild.setDotsPerMeterY(PunkteJeMeter);
     Bild.fill(Panel.palette().color(Panel.backgroundRole()));
-    Panel.render(&Bild);
+    // The chart only: the panel's buttons are the window's, not the chart's.
+    QRegion Diagramm(Panel.rect());
+    for (const QAbstractButton* Knopf :
+         Panel.findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (Knopf->isVisibleTo(&Panel))
+            Diagramm -= Knopf->geometry();
+    Panel.render(&Bild, QPoint(), Diagramm);
     return Bild;
 }
 

@@ -45,8 +45,9 @@ public:
 
     // The figures as the window shows them, as text and as an HTML table.
     static QMimeData* ErgebnisDaten(const QWidget& Fenster);
-    // The chart panel drawn at twice the screen's pixel density, as image
-    // and as PNG; the PNG is written when it is first read.
+    // The chart panel without its buttons, drawn at twice the screen's pixel
+    // density and saying so in its resolution, as image and as PNG; the PNG
+    // is written when it is first read.
     static QMimeData* DiagrammDaten(QWidget& Panel);
     static QImage DiagrammBild(QWidget& Panel);
     // The same at Dichte image pixels per pixel of the panel.

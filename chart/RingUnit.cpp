@@ -5,6 +5,7 @@
 #include "platform/Property.h"
 #include "platform/Truncate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -151,7 +152,10 @@ void TRing::Paint() {
 
     C.SetFontHeight(M.CaptionSchrift);
     C.SetFontStyle(0);
-    C.TextOut(Cx - C.TextWidth(FCaption) / 2, width(), FCaption);
+    // Below the ring's square; on a control too short for the text's cell,
+    // as much higher as keeps the descenders inside.
+    const std::int32_t Oben = std::min(width(), height() - C.TextHeight(FCaption));
+    C.TextOut(Cx - C.TextWidth(FCaption) / 2, Oben, FCaption);
 }
 
 void TRing::Click() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window on a small screen: starts a private X server with the given
-# screen and Qt scale factor, checks that the built program's window lies
-# fully on the screen and can be resized, then runs the window test that
-# reaches "Berechnen" on the same screen.
+# screen and a window manager that frames windows, and the Qt scale factor;
+# checks that the built program's window lies fully on the screen, frame
+# and title bar included, and can be resized, then runs the window test
+# that reaches "Berechnen" on the same screen.
 # Usage: e2e_bildschirm.sh <executable> <window test> <screen WxHxD> <scale factor>
 set -euo pipefail
 # shellcheck source=../../scripts/lib/xvfb.sh
@@ -17,10 +18,12 @@ FAKTOR="$4"
 TITEL="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
 ARBEIT="$(mktemp -d)"
 XVFB_PID=""
+WM_PID=""
 PROGRAMM_PID=""
 
 aufraeumen() {
     [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
+    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null || true
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$ARBEIT"
 }
@@ -33,6 +36,15 @@ fehler() {
 }
 
 xvfb_starten "$ARBEIT" "$BILDSCHIRM" || fehler "kein X-Server"
+# Openbox, as a desktop has one: it puts a title bar above the window.
+openbox --sm-disable >"$ARBEIT/openbox.log" 2>&1 &
+WM_PID=$!
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    kill -0 "$WM_PID" 2>/dev/null || fehler "openbox hat sich beendet: $(cat "$ARBEIT/openbox.log")"
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fehler "openbox meldet sich nicht"
 unset LC_ALL LC_NUMERIC LC_TIME WAYLAND_DISPLAY
 export LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$FAKTOR"
 
@@ -43,16 +55,36 @@ INFO="$(warte_auf_fenster "$TITEL" 30 "$PROGRAMM_PID")" || fehler "kein Fenster 
 
 wert() { sed -n "s/^ *$1: *//p" <<<"$2"; }
 WURZEL="$(xwininfo -root)"
-X="$(wert "Absolute upper-left X" "$INFO")"
-Y="$(wert "Absolute upper-left Y" "$INFO")"
-B="$(wert Width "$INFO")"
-H="$(wert Height "$INFO")"
 SB="$(wert Width "$WURZEL")"
 SH="$(wert Height "$WURZEL")"
-echo "Fenster ${B}x${H} bei ${X},${Y} auf ${SB}x${SH} (Faktor $FAKTOR)"
-((X >= 0 && Y >= 0 && X + B <= SB && Y + H <= SH)) || fehler "das Fenster ragt über den Bildschirm"
-
 FENSTER_ID="$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$INFO")"
+# The frame around it: left, right, top, bottom, as the window manager says.
+# The program fits it once it knows it, so wait until it lies on the screen.
+RAHMEN_OK=""
+for _ in $(seq 1 50); do
+    INFO="$(xwininfo -id "$FENSTER_ID")"
+    X="$(wert "Absolute upper-left X" "$INFO")"
+    Y="$(wert "Absolute upper-left Y" "$INFO")"
+    B="$(wert Width "$INFO")"
+    H="$(wert Height "$INFO")"
+    RAENDER="$(xprop -id "$FENSTER_ID" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')"
+    IFS=, read -r RL RR RO RU <<<"${RAENDER:-0,0,0,0}"
+    RX=$((X - RL))
+    RY=$((Y - RO))
+    RB=$((B + RL + RR))
+    RH=$((H + RO + RU))
+    if [[ -n "$RAENDER" ]] && ((RX >= 0 && RY >= 0 && RX + RB <= SB && RY + RH <= SH)); then
+        RAHMEN_OK=1
+        break
+    fi
+    sleep 0.1
+done
+echo "Fenster ${B}x${H} bei ${X},${Y} auf ${SB}x${SH} (Faktor $FAKTOR)"
+echo "Rahmen ${RB}x${RH} bei ${RX},${RY} (Ränder links, rechts, oben, unten: ${RAENDER:-keine})"
+[[ -n "$RAENDER" ]] || fehler "die Fensterverwaltung nennt keinen Rahmen"
+((RO > 0)) || fehler "keine Titelleiste über dem Fenster"
+[[ -n "$RAHMEN_OK" ]] || fehler "der Rahmen ragt über den Bildschirm"
+
 HINWEISE="$(xprop -id "$FENSTER_ID" WM_NORMAL_HINTS)"
 MINIMUM="$(sed -n 's/.*minimum size: //p' <<<"$HINWEISE")"
 MAXIMUM="$(sed -n 's/.*maximum size: //p' <<<"$HINWEISE")"

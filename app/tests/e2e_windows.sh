@@ -2,7 +2,9 @@
 # The Windows program under Wine in a real window on a private X server: its
 # caption proves the version resource is read through the Windows API, the
 # four rings show their start colours, and an entry typed with real keys
-# followed by a click on "Berechnen" changes the chart.
+# followed by a click on "Berechnen" changes the chart. Then on Wine's own
+# 1366 x 768 desktop at 120 dpi, too small for the window: its frame, title
+# bar included, lies on that desktop.
 # Usage: e2e_windows.sh <oee-rechner.exe> <folder for the screenshots>
 # Wine's settings (WINEPREFIX ...) come from scripts/lib/wine.sh.
 set -euo pipefail
@@ -85,3 +87,51 @@ echo "Ringe in Startfarben, Diagramm nach \"Berechnen\" geändert"
 # Dates, times and entries typed with real keys, read back through the copy.
 python3 "$HIER/e2e_tippen.py" "$X" "$Y" || fehler "Eingaben nicht wie getippt"
 kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
+
+# Wine's desktop draws the frames itself; each window is an X window of the
+# frame's size, a child of the desktop's. The display's resolution is read
+# when the prefix starts, so it is set with the prefix shut down.
+kill "$PROGRAMM_PID" 2>/dev/null || true
+wait "$PROGRAMM_PID" 2>/dev/null || true
+PROGRAMM_PID=""
+wineserver -k 2>/dev/null || true
+wineserver -w
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
+wineserver -w
+wine explorer /desktop=oee,1366x768 "$(wine_pfad "$PROGRAMM")" >"$ARBEIT/programm.log" 2>&1 &
+PROGRAMM_PID=$!
+
+RAHMEN=""
+LETZTER=""
+for _ in $(seq 1 600); do
+    kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm auf Wines Desktop hat sich beendet"
+    # "<id> "<title>": (...)  WxH+X+Y  +AX+AY", relative to the desktop.
+    JETZT="$(xwininfo -root -tree 2>/dev/null | grep -F "\"$TITEL\"" | head -n1 |
+        sed -n 's/.*  \([0-9]*x[0-9]*[-+][-0-9]*[-+][-0-9]*\)  .*/\1/p' | sed 's/+-/-/g' || true)"
+    # Settled once two looks a moment apart agree.
+    if [[ -n "$JETZT" && "$JETZT" == "$LETZTER" ]]; then
+        RAHMEN="$JETZT"
+        break
+    fi
+    LETZTER="$JETZT"
+    sleep 0.2
+done
+[[ -n "$RAHMEN" ]] || fehler "kein Fenster \"$TITEL\" auf Wines Desktop; Fenster: $(xwininfo -root -tree | grep '"')"
+if [[ ! "$RAHMEN" =~ ^([0-9]+)x([0-9]+)([-+][0-9]+)([-+][0-9]+)$ ]]; then
+    fehler "unlesbare Lage des Fensters: $RAHMEN"
+fi
+RB="${BASH_REMATCH[1]}"
+RH="${BASH_REMATCH[2]}"
+RX=$((BASH_REMATCH[3]))
+RY=$((BASH_REMATCH[4]))
+echo "Rahmen unter Wine (1366x768, 120 dpi): ${RB}x${RH} bei ${RX},${RY}"
+# The title bar lies on the desktop. The window's rectangle includes the
+# resize borders that Windows counts as invisible (as Wine reports them too):
+# only these may lie beyond the left, right and bottom edge.
+UNSICHTBAR=8
+((RY >= 0)) || fehler "die Titelleiste liegt über Wines Desktop: ${RB}x${RH} bei ${RX},${RY}"
+((RX >= -UNSICHTBAR && RX + RB <= 1366 + UNSICHTBAR && RY + RH <= 768 + UNSICHTBAR)) ||
+    fehler "der Rahmen ragt über Wines Desktop: ${RB}x${RH} bei ${RX},${RY}"
+# At 120 dpi the content is wider than the desktop: the frame takes its width,
+# up to the rounding of scaled frame margins (unscaled it would be ~1295).
+((RB >= 1350)) || fehler "das Fenster nimmt nicht die Breite des Desktops ein: ${RB}x${RH}"

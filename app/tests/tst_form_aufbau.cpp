@@ -228,13 +228,16 @@ private slots:
         const Qt::WindowFlags Flags = Fenster->windowFlags();
         QVERIFY(Flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(Flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!(Flags & Qt::WindowMinimizeButtonHint));
-        // Centred on the screen, up to the few pixels by which the platform
-        // may shift a window for its frame.
-        const QPoint Abstand =
-            Fenster->geometry().center() - Fenster->screen()->availableGeometry().center();
-        QVERIFY2(qAbs(Abstand.x()) <= 4 && qAbs(Abstand.y()) <= 4,
-                 qPrintable(QString("%1, %2").arg(Abstand.x()).arg(Abstand.y())));
+        QVERIFY(Flags & Qt::WindowMinimizeButtonHint);
+        // Centred on the screen with its frame (once a window manager has
+        // given it), up to the few pixels by which the platform may shift a
+        // window.
+        const auto Abstand = [this] {
+            return Fenster->frameGeometry().center() -
+                   Fenster->screen()->availableGeometry().center();
+        };
+        QTRY_VERIFY2(qAbs(Abstand().x()) <= 4 && qAbs(Abstand().y()) <= 4,
+                     qPrintable(QString("%1, %2").arg(Abstand().x()).arg(Abstand().y())));
     }
 
     // On a screen the window fits, its controls sit on the window itself:

@@ -14,6 +14,7 @@
 #include <QTextTable>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -52,8 +53,8 @@ const TZeile StartZeilen[] = {
     {"Solltakt", "38", "Stück/min"},
     {"Effektivtakt", "38", "Stück/min"},
     {"Maximaltakt", "89", "Stück/min"},
-    {"LF", "56,7 %", nullptr},
     {"VF", "57,8 %", nullptr},
+    {"LF", "56,7 %", nullptr},
     {"QF", "89,8 %", nullptr},
     {"OEE", "29,4 %", nullptr},
 };
@@ -129,6 +130,26 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                         Qt::ControlModifier | Qt::ShiftModifier);
         ErwarteStartbericht();
+    }
+
+    // The factors in the copy come in the order the window shows them, left
+    // to right.
+    void faktorenWieImFenster() {
+        QTest::keyClick(Knopf(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QStringList Kopiert;
+        for (const QString& Zeile : TextZeilen().mid(TextZeilen().size() - 4))
+            Kopiert << Zeile.section('\t', 0, 0);
+        QList<TLabeledEdit*> Faktoren;
+        for (const char* Name : {"OEEEdit", "QualiFaktorEdit", "LeistFaktorEdit", "VerFaktorEdit"})
+            Faktoren << Feld(Name);
+        std::sort(Faktoren.begin(), Faktoren.end(), [](const QWidget* A, const QWidget* B) {
+            return A->mapToGlobal(QPoint(0, 0)).x() < B->mapToGlobal(QPoint(0, 0)).x();
+        });
+        QStringList ImFenster;
+        for (const TLabeledEdit* Edit : Faktoren)
+            ImFenster << Edit->LabelCaption().remove(':');
+        QCOMPARE(Kopiert, ImFenster);
+        QCOMPARE(Kopiert, (QStringList{"VF", "LF", "QF", "OEE"}));
     }
 
     // The figures of an evaluation that failed its first check, as shown.
@@ -223,6 +244,53 @@ private slots:
         const QPoint Mitte = Panel->VF()->mapTo(
             Panel, QPoint(Panel->VF()->width() / 2, Panel->VF()->width() * 9 / 10 - 2));
         QCOMPARE(Bild.pixelColor(Mitte * Dichte), QColor(Qt::yellow));
+        // The PNG says its density, 96 dpi per device-independent pixel.
+        QCOMPARE(qRound(Bild.dotsPerMeterX() * 0.0254), qRound(96 * Dichte));
+        QCOMPARE(qRound(Bild.dotsPerMeterY() * 0.0254), qRound(96 * Dichte));
+    }
+
+    // The chart without "Berechnen": its place has the panel's colour,
+    // whether or not the button shows its focus frame.
+    void diagrammOhneKnopf_data() {
+        QTest::addColumn<bool>("Fokus");
+        QTest::newRow("Knopf mit Fokus") << true;
+        QTest::newRow("Knopf ohne Fokus") << false;
+    }
+    void diagrammOhneKnopf() {
+        QFETCH(bool, Fokus);
+        auto* Panel = Fenster->findChild<TOEEPanel*>("OEEPanel1");
+        QVERIFY(Panel);
+        QCOMPARE(Knopf()->parentWidget(), Panel);
+        if (Fokus) {
+            // By keyboard, so that the button draws its focus frame: Shift+Tab
+            // from the period's first field goes round to it.
+            auto* Von = Feld<QWidget>("VonDateEdit");
+            QTest::mouseClick(Von, Qt::LeftButton);
+            QTest::keyClick(Von, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(Knopf()->hasFocus());
+        } else {
+            Feld("RueZtEdit")->setFocus();
+        }
+        const QColor Grund = Panel->palette().color(Panel->backgroundRole());
+        // On screen the button's place is not the panel's colour.
+        const QImage Schirm = Panel->grab().toImage();
+        const qreal SchirmDichte = Schirm.devicePixelRatio();
+        QVERIFY(Anzahl(Schirm, QRectF(Knopf()->geometry()), SchirmDichte, Grund) > 0);
+
+        for (QAction* A : Panel->actions())
+            if (A->text() == "Diagramm kopieren")
+                A->trigger();
+        const QMimeData* Daten = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(Daten && Daten->hasFormat("image/png"));
+        const QImage Bild = QImage::fromData(Daten->data("image/png"), "PNG");
+        const qreal Dichte = 2 * Panel->devicePixelRatioF();
+        QCOMPARE(Bild.size(), Panel->size() * Dichte);
+        QCOMPARE(Anzahl(Bild, QRectF(Knopf()->geometry()), Dichte, Grund), 0);
+        // Around it the chart is drawn as before: the ring of the OEE
+        // beside the button still has its black outline.
+        const QRectF Ring(Panel->OEE()->mapTo(Panel, QPoint(0, 0)), Panel->OEE()->size());
+        QVERIFY(Anzahl(Bild, Ring, Dichte, Grund) > 0);
+        QCOMPARE(Knopf()->hasFocus(), Fokus);
     }
 
     // F9 while typing: the entry is taken over, then evaluated, as a click
@@ -283,6 +351,18 @@ private slots:
     }
 
 private:
+    // Pixels in the logical rectangle R of an image at density Dichte that
+    // are not of colour Grund.
+    static int Anzahl(const QImage& Bild, const QRectF& R, qreal Dichte, const QColor& Grund) {
+        const QRect Pixel(QPointF(R.topLeft() * Dichte).toPoint(),
+                          QPointF(R.bottomRight() * Dichte).toPoint() - QPoint(1, 1));
+        int N = 0;
+        for (int Y = Pixel.top(); Y <= Pixel.bottom(); ++Y)
+            for (int X = Pixel.left(); X <= Pixel.right(); ++X)
+                N += Bild.pixelColor(X, Y) != Grund;
+        return N;
+    }
+
     static QStringList TextZeilen() {
         const QMimeData* Daten = QGuiApplication::clipboard()->mimeData();
         if (!Daten || !Daten->hasText())

@@ -4,10 +4,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 
-// The window on a screen too small for it (run under a small X server or a
-// high scale factor): it lies on the screen, its content scrolls, and
-// "Berechnen" can be reached and pressed.
+// The window on a screen too small for it (run under a small X server with a
+// window manager, or a high scale factor): it lies on the screen with its
+// frame, its content scrolls, and "Berechnen" can be reached and pressed.
 class TstFormBildschirm : public QObject, private TFormFixture {
     Q_OBJECT
 private slots:
@@ -18,14 +19,26 @@ private slots:
         const QRect Verfuegbar = Fenster->screen()->availableGeometry();
         QVERIFY2(Verfuegbar.width() < 1289 || Verfuegbar.height() < 588,
                  "der Bildschirm ist groß genug: dieser Test braucht einen kleinen");
-        QVERIFY2(Verfuegbar.contains(Fenster->frameGeometry()),
-                 qPrintable(QStringLiteral("Fenster %1,%2 %3x%4 auf %5x%6")
-                                .arg(Fenster->frameGeometry().x())
-                                .arg(Fenster->frameGeometry().y())
-                                .arg(Fenster->frameGeometry().width())
-                                .arg(Fenster->frameGeometry().height())
-                                .arg(Verfuegbar.width())
-                                .arg(Verfuegbar.height())));
+        // The window manager gives the frame after the window is shown; the
+        // window then fits it, title bar and all.
+        QTRY_VERIFY2(Fenster->windowHandle()->frameMargins().top() > 0,
+                     "kein Fensterrahmen: dieser Test braucht eine Fensterverwaltung");
+        const auto Lage = [&] {
+            const QRect Rahmen = Fenster->frameGeometry();
+            return QStringLiteral("Rahmen %1,%2 %3x%4 auf %5x%6")
+                .arg(Rahmen.x())
+                .arg(Rahmen.y())
+                .arg(Rahmen.width())
+                .arg(Rahmen.height())
+                .arg(Verfuegbar.width())
+                .arg(Verfuegbar.height());
+        };
+        QTRY_VERIFY2(Verfuegbar.contains(Fenster->frameGeometry()), qPrintable(Lage()));
+        // It stays there once the window manager has answered.
+        QTest::qWait(300);
+        QVERIFY2(Verfuegbar.contains(Fenster->frameGeometry()), qPrintable(Lage()));
+        QVERIFY(Fenster->frameGeometry().top() < Fenster->geometry().top());
+        qInfo("%s", qPrintable(Lage()));
         auto* Rollbereich = Fenster->findChild<QScrollArea*>();
         QVERIFY(Rollbereich);
         QCOMPARE(Rollbereich->widget()->size(), QSize(1289, 588));
@@ -34,6 +47,10 @@ private slots:
         QVERIFY(Leiste && Leiste->isVisible());
         QCOMPARE(Rollbereich->geometry(), Fenster->rect().adjusted(0, Leiste->height(), 0, 0));
         QVERIFY(Fenster->minimumSize() != Fenster->maximumSize());
+        // Resizable up to its content, it still cannot be maximised, and it
+        // can be minimised.
+        QVERIFY(!(Fenster->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(Fenster->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
     // The period is still crossed with four Tabs, and Shift+Tab from its

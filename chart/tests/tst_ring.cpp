@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,8 +57,19 @@ public:
                 N += RgbToColor(Bild.pixel(X, Y)) == F;
         return N;
     }
-    // Text as the ring should draw it, on the parent's colour.
+    // Text as the ring should draw it, on the parent's colour: in the middle
+    // or with its top at the ring's width.
     QImage Vorlage(int Hoehe, TFontStyles Stil, const QString& Text, bool Mitte) const {
+        return Vorlage(Hoehe, Stil, Text, [&](const TCanvas& C) {
+            return Mitte ? Ring->width() / 2 - C.TextHeight(Text) / 2 : Ring->width();
+        });
+    }
+    // The caption centred with its top at Oben.
+    QImage CaptionVorlage(int Hoehe, const QString& Text, int Oben) const {
+        return Vorlage(Hoehe, 0, Text, [Oben](const TCanvas&) { return Oben; });
+    }
+    template <typename TOben>
+    QImage Vorlage(int Hoehe, TFontStyles Stil, const QString& Text, TOben Oben) const {
         QImage Bild(Ring->Image().size(), QImage::Format_RGB32);
         Bild.setDevicePixelRatio(Ring->Image().devicePixelRatio());
         Bild.fill(ColorToRgb(Farbe));
@@ -67,10 +79,27 @@ public:
         C.SetFontStyle(Stil);
         C.FontColor = QColorToColor(Ring->palette().color(QPalette::WindowText));
         C.Brush.Style = TBrushStyle::bsClear;
-        const int Cx = Ring->width() / 2;
-        C.TextOut(Cx - C.TextWidth(Text) / 2, Mitte ? Cx - C.TextHeight(Text) / 2 : Ring->width(),
-                  Text);
+        C.TextOut(Ring->width() / 2 - C.TextWidth(Text) / 2, Oben(C), Text);
         return Bild;
+    }
+    // The caption font's metrics for a cell of Hoehe pixels, as the ring
+    // measures them.
+    QFontMetrics Metrik(int Hoehe) const {
+        QImage Bild(1, 1, QImage::Format_RGB32);
+        TCanvas C(Bild);
+        C.SetFont(Ring->font());
+        C.SetFontHeight(Hoehe);
+        return QFontMetrics(C.Font());
+    }
+    // Pixels off the parent's colour in the rows from Oben down to the end.
+    int Gezeichnet(int Oben) const {
+        const QImage& Bild = Ring->Image();
+        const int F = qRound(Bild.devicePixelRatio());
+        int N = 0;
+        for (int Y = Oben * F; Y < Bild.height(); ++Y)
+            for (int X = 0; X < Bild.width(); ++X)
+                N += RgbToColor(Bild.pixel(X, Y)) != Farbe;
+        return N;
     }
     bool Gleich(const QImage& Vorlage, const QRect& R) const {
         const QImage& Bild = Ring->Image();
@@ -262,6 +291,62 @@ private slots:
         QCOMPARE(U.Ring->CaptionCenter(), QString("45,3 %"));
         QVERIFY(U.MitteZeigt("45,3 %", 62));
         QVERIFY(!U.MitteZeigt("45,3 %", 63));
+    }
+
+    // The caption sits below the ring's square as long as its cell fits
+    // the control; on a shorter control it rises just enough to end at the
+    // control's last row.
+    void captionKeepsItsDescenders_data() {
+        QTest::addColumn<int>("Breite");
+        QTest::addColumn<int>("Zugabe"); // rows beyond width + cell height
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("room to spare") << 300 << 14 << "Verfügbarkeit";
+        QTest::newRow("exactly fits") << 119 << 0 << "Verfügbarkeit";
+        QTest::newRow("one row short") << 119 << -1 << "Geschwindigkeit";
+        QTest::newRow("five rows short") << 200 << -5 << "Qualität";
+    }
+    void captionKeepsItsDescenders() {
+        QFETCH(int, Breite);
+        QFETCH(int, Zugabe);
+        QFETCH(QString, Text);
+        TUmgebung U;
+        U.Ring->resize(Breite, Breite);
+        const int Schrift = U.Ring->Masse().CaptionSchrift;
+        const int Zelle = U.Metrik(Schrift).height();
+        U.Ring->resize(Breite, Breite + Zelle + Zugabe);
+        U.Ring->SetCaption(Text);
+        U.Ring->SetValue(100);
+        U.Ring->PaintImage();
+        const int Oben = Breite + std::min(Zugabe, 0);
+        const TRingMasse M = U.Ring->Masse();
+        const QRect UnterDemRing(0, M.Mitte + M.Aussen + 2, Breite,
+                                 U.Ring->height() - (M.Mitte + M.Aussen + 2));
+        QVERIFY(U.Gleich(U.CaptionVorlage(Schrift, Text, Oben), UnterDemRing));
+        QVERIFY(!U.Gleich(U.CaptionVorlage(Schrift, Text, Oben + 1), UnterDemRing));
+    }
+
+    // The window's rings: 119 x 134, a caption cell that would end below
+    // the control at y = 119. It ends on the last row, and the tails of the
+    // g's are there, below the baseline.
+    void windowRingCaptionEndsOnItsLastRow_data() {
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("Verfügbarkeit") << "Verfügbarkeit";
+        QTest::newRow("Geschwindigkeit") << "Geschwindigkeit";
+    }
+    void windowRingCaptionEndsOnItsLastRow() {
+        QFETCH(QString, Text);
+        TUmgebung U;
+        U.Ring->resize(119, 134);
+        U.Ring->SetCaption(Text);
+        U.Ring->PaintImage();
+        const QFontMetrics Metrik = U.Metrik(U.Ring->Masse().CaptionSchrift);
+        QVERIFY2(119 + Metrik.height() > 134, "the cell fits: this case shows nothing");
+        const int Oben = 134 - Metrik.height();
+        QVERIFY(U.Gleich(U.CaptionVorlage(U.Ring->Masse().CaptionSchrift, Text, Oben),
+                         QRect(0, 116, 119, 18)));
+        const int UnterDerGrundlinie = Oben + Metrik.ascent() + 1;
+        QVERIFY(UnterDerGrundlinie < 134);
+        QVERIFY(U.Gezeichnet(UnterDerGrundlinie) > 0);
     }
 
     void shadeWrapsBelowZero_data() {

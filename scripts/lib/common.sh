@@ -8,7 +8,7 @@ PAKETE=(
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev qt6-translations-l10n
     libbenchmark-dev
-    xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 x11-apps netpbm
+    xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 x11-apps netpbm openbox
     dbus-x11 at-spi2-core python3-pyatspi xdotool xclip
     appstream desktop-file-utils dpkg-dev file
     poppler-utils
