@@ -278,7 +278,7 @@ private slots:
         QVERIFY(Anzahl(Schirm, QRectF(Knopf()->geometry()), SchirmDichte, Grund) > 0);
 
         for (QAction* A : Panel->actions())
-            if (A->text() == "Diagramm kopieren")
+            if (QString(A->text()).remove(QLatin1Char('&')) == "Diagramm kopieren")
                 A->trigger();
         const QMimeData* Daten = QGuiApplication::clipboard()->mimeData();
         QVERIFY(Daten && Daten->hasFormat("image/png"));
