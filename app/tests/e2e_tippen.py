@@ -6,6 +6,7 @@ then an evaluation with F9. Works for the Linux program and for the Windows
 program under Wine alike.
 Usage: e2e_tippen.py <x> <y>   (the window's client area on the screen)"""
 import datetime
+import re
 import subprocess
 import sys
 import time
@@ -47,26 +48,42 @@ def ablage():
     return ergebnis.stdout if ergebnis.returncode == 0 else ""
 
 
-def kopie_mit(erwartet, was, sekunden=15.0):
-    """Copies the results until every expected line is in them."""
+def kopie_mit(erwartet, was, sekunden=15.0, zeitraum_soll=None):
+    """Copies the results until every expected line is in them and, if
+    given, the period is (start, end): read as dates, whatever spelling the
+    locale gives them (Windows' German one writes 4.5.2027)."""
     ende = time.monotonic() + sekunden
     text = ""
     while time.monotonic() < ende:
         taste("ctrl+shift+c")
         text = ablage()
-        if all(zeile in text.splitlines() for zeile in erwartet):
+        zeilen = text.splitlines()
+        if all(zeile in zeilen for zeile in erwartet) and (
+                zeitraum_soll is None or zeitraum(text) == zeitraum_soll):
             print("ok:", was)
             return text
         time.sleep(0.5)
-    fehler(f"{was}: erwartet {erwartet}, die Kopie zeigt:\n{text}")
+    fehler(f"{was}: erwartet {erwartet} {zeitraum_soll or ''}, die Kopie zeigt:\n{text}")
+
+
+def zeitpunkt(feld):
+    teile = re.fullmatch(r"(\d{1,2})\.(\d{1,2})\.(\d{4}) (\d{1,2}):(\d{2})", feld.strip())
+    if not teile:
+        return None
+    tag, monat, jahr, stunde, minute = (int(t) for t in teile.groups())
+    return datetime.datetime(jahr, monat, tag, stunde, minute)
 
 
 def zeitraum(text):
     for zeile in text.splitlines():
         if zeile.startswith("Betrachtungszeitraum\t"):
-            return zeile.split("\t")[1:]
-    fehler("keine Zeile Betrachtungszeitraum in:\n" + text)
+            felder = zeile.split("\t")[1:]
+            return tuple(zeitpunkt(f) for f in felder) if len(felder) == 2 else None
+    return None
 
+
+VON = datetime.datetime(2026, 12, 12, 6, 30)
+BIS = datetime.datetime(2027, 5, 4, 14, 5)
 
 # Start: "von:" day, typed as a whole date, then the time after Tab.
 klicken(VON_TAG)
@@ -75,8 +92,9 @@ taste("Tab")
 tippen("6:30")
 taste("Tab")
 text = kopie_mit([], "Kopie erreichbar")
-kopie_mit([f"Betrachtungszeitraum\t12.12.2026 06:30\t{zeitraum(text)[1]}"],
-          "12.12.2026 und 6:30 getippt")
+if zeitraum(text) is None:
+    fehler("kein lesbarer Betrachtungszeitraum in:\n" + text)
+kopie_mit([], "12.12.2026 und 6:30 getippt", zeitraum_soll=(VON, zeitraum(text)[1]))
 
 # End: without leading zeros.
 klicken(BIS_TAG)
@@ -84,15 +102,13 @@ tippen("4.5.2027")
 taste("Tab")
 tippen("14:05")
 taste("Tab")
-kopie_mit(["Betrachtungszeitraum\t12.12.2026 06:30\t04.05.2027 14:05"],
-          "4.5.2027 und 14:05 getippt")
+kopie_mit([], "4.5.2027 und 14:05 getippt", zeitraum_soll=(VON, BIS))
 
 # A date that does not exist is refused: the last date stays.
 klicken(VON_TAG)
 tippen("31.02.2027")
 taste("Tab")
-kopie_mit(["Betrachtungszeitraum\t12.12.2026 06:30\t04.05.2027 14:05"],
-          "31.02.2027 abgelehnt")
+kopie_mit([], "31.02.2027 abgelehnt", zeitraum_soll=(VON, BIS))
 
 # A negative set-up time is refused: the field shows its last entry.
 RUESTEN = next((z for z in kopie_mit([], "Kopie erreichbar").splitlines()
@@ -107,6 +123,6 @@ kopie_mit([RUESTEN], "Rüstzeiten -500 abgelehnt")
 
 # F9 evaluates the typed period: its whole minutes, wall clock to wall clock.
 taste("F9")
-minuten = (datetime.datetime(2027, 5, 4, 14, 5) - datetime.datetime(2026, 12, 12, 6, 30))
+minuten = BIS - VON
 kopie_mit([f"Kalenderzeit\t{int(minuten.total_seconds()) // 60}\tmin", RUESTEN],
           "F9 rechnet mit dem getippten Zeitraum")

@@ -63,7 +63,10 @@ klasse() { wine reg query "HKLM\\Software\\Classes\\$1" /ve 2>/dev/null | tr -d 
 grep -Eq 'REG_SZ +OEE-Rechner\.Auswertung$' <<<"$(klasse .oee)" || fehler ".oee ist nicht registriert"
 grep -Fq 'OEE-Rechner\oee-rechner.exe,0' <<<"$(klasse 'OEE-Rechner.Auswertung\DefaultIcon')" ||
     fehler "kein Symbol für .oee"
-grep -Eq 'REG_SZ +Öffnen$' <<<"$(klasse 'OEE-Rechner.Auswertung\shell\open')" ||
+# reg query writes in the console's code page; an export is UTF-16, exact.
+wine reg export 'HKLM\Software\Classes\OEE-Rechner.Auswertung\shell\open' \
+    "$(wine_pfad "$ARBEIT/verb.reg")" /y >/dev/null 2>&1 || true
+iconv -f UTF-16 -t UTF-8 "$ARBEIT/verb.reg" 2>/dev/null | tr -d '\r' | grep -Fxq '@="Öffnen"' ||
     fehler "kein Eintrag „Öffnen“ für .oee"
 grep -Fq 'OEE-Rechner\oee-rechner.exe" "%1"' <<<"$(klasse 'OEE-Rechner.Auswertung\shell\open\command')" ||
     fehler "kein Öffnen-Befehl für .oee"
