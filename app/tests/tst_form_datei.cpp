@@ -2,6 +2,7 @@
 #include "app/FormAktionen.h"
 #include "app/OeeDatei.h"
 #include "app/tests/FormFixture.h"
+#include "app/tests/OeeBeispiel.h"
 
 #include <QDropEvent>
 #include <QMenu>
@@ -17,34 +18,6 @@ Q_DECLARE_METATYPE(TOeeEintraege)
 Q_DECLARE_METATYPE(TAntwort)
 
 namespace {
-
-TDateTime Punkt(int Jahr, int Monat, int Tag, int Stunde, int Minute) {
-    TDatumZeit Teile;
-    Teile.Jahr = Jahr;
-    Teile.Monat = Monat;
-    Teile.Tag = Tag;
-    Teile.Stunde = Stunde;
-    Teile.Minute = Minute;
-    return EncodeDateTime(Teile);
-}
-
-// The start figures over a fixed period, with 900 minutes of order time.
-TOeeEintraege Beispiel() {
-    TOeeEintraege E;
-    E.Startzeitpunkt = Punkt(2026, 12, 13, 6, 0);
-    E.Endezeitpunkt = Punkt(2026, 12, 14, 6, 0);
-    E.Auftragszeit = 900;
-    E.Unterbrechungszeit = 60;
-    E.Ruestzeit = 200;
-    E.Stoerzeit = 180;
-    E.GezaehlteMenge = 25040;
-    E.AusschussVorSensor = 1500;
-    E.AusschussNachSensor = 1200;
-    E.Liefermenge = 23840;
-    E.Maschinentakt = 65;
-    E.Standardtakt = 90;
-    return E;
-}
 
 // The platform's quit key; where it names none, as on Windows, Alt+F4.
 QKeySequence Beendentaste() {
@@ -182,7 +155,7 @@ private slots:
 
     // Open through the dialog: fields, figures and caption show the file.
     void oeffnen() {
-        const QString Pfad = Datei("Schicht.oee", Beispiel());
+        const QString Pfad = Datei("Schicht.oee", BeispielEintraege(900));
         DateiAntwort = Pfad;
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
         QCOMPARE(Feld("AuftragZtEdit")->text(), QString("900"));
@@ -202,7 +175,7 @@ private slots:
     // Ctrl+S with a file open writes into it without asking, the entry being
     // edited included, and the caption loses its mark.
     void speichernInDieDatei() {
-        const QString Pfad = Datei("Schicht.oee", Beispiel());
+        const QString Pfad = Datei("Schicht.oee", BeispielEintraege(900));
         DateiAntwort = Pfad;
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
         Anfragen.clear();
@@ -244,11 +217,11 @@ private slots:
         QTest::addColumn<QByteArray>("Inhalt");
         QTest::newRow("kein JSON") << QByteArray("Auftragszeit: 900");
         QTest::newRow("fehlender Schlüssel")
-            << OeeDatei::Daten(Beispiel()).replace("\"Ruestzeit\"", "\"Rüstzeit\"");
-        QTest::newRow("negativ")
-            << OeeDatei::Daten(Beispiel()).replace("\"Stoerzeit\": 180", "\"Stoerzeit\": -180");
-        QTest::newRow("Bruch")
-            << OeeDatei::Daten(Beispiel()).replace("\"Stoerzeit\": 180", "\"Stoerzeit\": 18.5");
+            << OeeDatei::Daten(BeispielEintraege(900)).replace("\"Ruestzeit\"", "\"Rüstzeit\"");
+        QTest::newRow("negativ") << OeeDatei::Daten(BeispielEintraege(900))
+                                        .replace("\"Stoerzeit\": 180", "\"Stoerzeit\": -180");
+        QTest::newRow("Bruch") << OeeDatei::Daten(BeispielEintraege(900))
+                                      .replace("\"Stoerzeit\": 180", "\"Stoerzeit\": 18.5");
         QTest::newRow("leer") << QByteArray();
     }
 
@@ -256,7 +229,7 @@ private slots:
     // while a file is open.
     void schlechteDatei() {
         QFETCH(QByteArray, Inhalt);
-        DateiAntwort = Datei("gut.oee", Beispiel());
+        DateiAntwort = Datei("gut.oee", BeispielEintraege(900));
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
         QVERIFY(Eingeben("RueZtEdit", "210"));
         const QMap<QString, QString> Vorher = Texte();
@@ -278,16 +251,16 @@ private slots:
 
     void rundreise_data() {
         QTest::addColumn<TOeeEintraege>("Eintraege");
-        QTest::newRow("Beispiel") << Beispiel();
-        TOeeEintraege Grenzen = Beispiel();
+        QTest::newRow("Beispiel") << BeispielEintraege(900);
+        TOeeEintraege Grenzen = BeispielEintraege(900);
         Grenzen.Startzeitpunkt = Punkt(1899, 12, 30, 0, 0);
         Grenzen.Endezeitpunkt = Punkt(9999, 12, 31, 23, 59);
         QTest::newRow("30.12.1899 bis 31.12.9999") << Grenzen;
-        TOeeEintraege Sommer = Beispiel();
+        TOeeEintraege Sommer = BeispielEintraege(900);
         Sommer.Startzeitpunkt = Punkt(2026, 3, 28, 22, 0);
         Sommer.Endezeitpunkt = Punkt(2026, 3, 29, 22, 0);
         QTest::newRow("über den Beginn der Sommerzeit") << Sommer;
-        TOeeEintraege Winter = Beispiel();
+        TOeeEintraege Winter = BeispielEintraege(900);
         Winter.Startzeitpunkt = Punkt(2026, 10, 25, 0, 0);
         Winter.Endezeitpunkt = Punkt(2026, 10, 25, 23, 0);
         QTest::newRow("über ihr Ende") << Winter;
@@ -295,7 +268,7 @@ private slots:
         Null.Startzeitpunkt = Punkt(2026, 1, 1, 0, 0);
         Null.Endezeitpunkt = Null.Startzeitpunkt;
         QTest::newRow("Nullen") << Null;
-        TOeeEintraege Gross = Beispiel();
+        TOeeEintraege Gross = BeispielEintraege(900);
         Gross.GezaehlteMenge = 2147483647;
         Gross.Liefermenge = 2147483647;
         Gross.Maschinentakt = 2147483647;
@@ -346,13 +319,13 @@ private slots:
     void frage() {
         QFETCH(int, Befehl);
         QFETCH(TAntwort, Gewaehlt);
-        const QString Pfad = Datei("gut.oee", Beispiel());
+        const QString Pfad = Datei("gut.oee", BeispielEintraege(900));
         DateiAntwort = Pfad;
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
         QVERIFY(Eingeben("RueZtEdit", "210"));
         const QMap<QString, QString> Vorher = Texte();
         Antwort = Gewaehlt;
-        DateiAntwort = Datei("anders.oee", Beispiel());
+        DateiAntwort = Datei("anders.oee", BeispielEintraege(900));
         if (Befehl == 0)
             QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+N"));
         else if (Befehl == 1)
@@ -382,7 +355,7 @@ private slots:
     // A file dropped on an entry field opens, instead of its path becoming
     // the field's text.
     void ablegen() {
-        const QString Pfad = Datei("gezogen.oee", Beispiel());
+        const QString Pfad = Datei("gezogen.oee", BeispielEintraege(900));
         TLabeledEdit* Ziel = Feld("RueZtEdit");
         QMimeData Daten;
         Daten.setUrls({QUrl::fromLocalFile(Pfad)});

@@ -1,4 +1,5 @@
 #include "app/OeeDatei.h"
+#include "app/tests/OeeBeispiel.h"
 #include "calc/OEEUnit.h"
 #include "rtl/Errors.h"
 
@@ -15,33 +16,6 @@
 Q_DECLARE_METATYPE(TOeeEintraege)
 
 namespace {
-
-TDateTime Punkt(int Jahr, int Monat, int Tag, int Stunde, int Minute) {
-    TDatumZeit Teile;
-    Teile.Jahr = Jahr;
-    Teile.Monat = Monat;
-    Teile.Tag = Tag;
-    Teile.Stunde = Stunde;
-    Teile.Minute = Minute;
-    return EncodeDateTime(Teile);
-}
-
-TOeeEintraege StartEintraege() {
-    TOeeEintraege E;
-    E.Startzeitpunkt = Punkt(2026, 12, 13, 6, 0);
-    E.Endezeitpunkt = Punkt(2026, 12, 14, 6, 0);
-    E.Auftragszeit = 960;
-    E.Unterbrechungszeit = 60;
-    E.Ruestzeit = 200;
-    E.Stoerzeit = 180;
-    E.GezaehlteMenge = 25040;
-    E.AusschussVorSensor = 1500;
-    E.AusschussNachSensor = 1200;
-    E.Liefermenge = 23840;
-    E.Maschinentakt = 65;
-    E.Standardtakt = 90;
-    return E;
-}
 
 // The example of the file format, with one member replaced or removed.
 QByteArray Beispiel(const QByteArray& Schluessel = {}, const QByteArray& Wert = {}) {
@@ -92,16 +66,16 @@ private slots:
 
     void rundreise_data() {
         QTest::addColumn<TOeeEintraege>("Eintraege");
-        QTest::newRow("Startzahlen") << StartEintraege();
-        TOeeEintraege Grenzen = StartEintraege();
+        QTest::newRow("Startzahlen") << BeispielEintraege();
+        TOeeEintraege Grenzen = BeispielEintraege();
         Grenzen.Startzeitpunkt = Punkt(1899, 12, 30, 0, 0);
         Grenzen.Endezeitpunkt = Punkt(9999, 12, 31, 23, 59);
         QTest::newRow("Zeitraum 30.12.1899 bis 31.12.9999") << Grenzen;
-        TOeeEintraege Sommer = StartEintraege();
+        TOeeEintraege Sommer = BeispielEintraege();
         Sommer.Startzeitpunkt = Punkt(2026, 3, 28, 22, 0);
         Sommer.Endezeitpunkt = Punkt(2026, 3, 29, 6, 0);
         QTest::newRow("Beginn der Sommerzeit") << Sommer;
-        TOeeEintraege Winter = StartEintraege();
+        TOeeEintraege Winter = BeispielEintraege();
         Winter.Startzeitpunkt = Punkt(2026, 10, 25, 2, 30);
         Winter.Endezeitpunkt = Punkt(2026, 10, 25, 2, 59);
         QTest::newRow("Ende der Sommerzeit") << Winter;
@@ -109,7 +83,7 @@ private slots:
         Null.Startzeitpunkt = Punkt(2026, 1, 1, 0, 0);
         Null.Endezeitpunkt = Null.Startzeitpunkt;
         QTest::newRow("Nullen") << Null;
-        TOeeEintraege Gross = StartEintraege();
+        TOeeEintraege Gross = BeispielEintraege();
         for (int32_t* Feld :
              {&Gross.Auftragszeit, &Gross.Unterbrechungszeit, &Gross.Ruestzeit, &Gross.Stoerzeit,
               &Gross.GezaehlteMenge, &Gross.AusschussVorSensor, &Gross.AusschussNachSensor,
@@ -134,7 +108,7 @@ private slots:
     // What other programs find: the example's layout and the figures the
     // window shows for the start figures.
     void ergebnisseFuerAndereProgramme() {
-        const QByteArray Text = OeeDatei::Daten(StartEintraege());
+        const QByteArray Text = OeeDatei::Daten(BeispielEintraege());
         QVERIFY2(Text.startsWith("{\n  \"Format\": \"OEE-Rechner\",\n  \"Version\": 1,\n"
                                  "  \"Startzeitpunkt\": \"2026-12-13T06:00\",\n"
                                  "  \"Endezeitpunkt\": \"2026-12-14T06:00\",\n"
@@ -154,7 +128,7 @@ private slots:
     // A failed plausibility check leaves no figures for other programs, but
     // the entries are kept all the same.
     void ergebnisseBeiFehlschlag() {
-        TOeeEintraege Falsch = StartEintraege();
+        TOeeEintraege Falsch = BeispielEintraege();
         Falsch.Auftragszeit = 2000;
         const QByteArray Text = OeeDatei::Daten(Falsch);
         const QJsonObject Objekt = QJsonDocument::fromJson(Text).object();
@@ -171,7 +145,7 @@ private slots:
         Text.replace("{", "{ \"Kommentar\": [1.5, -2, \"x\"], \"Zahl\": 1e9,");
         const TOeeGelesen Gelesen = OeeDatei::AusDaten(Text, QStringLiteral("x.oee"));
         QCOMPARE(Gelesen.Fehler, QString());
-        QVERIFY(Gelesen.Eintraege == StartEintraege());
+        QVERIFY(Gelesen.Eintraege == BeispielEintraege());
     }
 
     void schlechterInhalt_data() {
@@ -331,7 +305,7 @@ private slots:
         QFETCH(QString, Problem);
         QVERIFY(QDir(Ordner->path()).mkdir(QStringLiteral("ordner.oee")));
         const QString Pfad = Ordner->filePath(Name);
-        QCOMPARE(OeeDatei::Schreiben(Pfad, StartEintraege()),
+        QCOMPARE(OeeDatei::Schreiben(Pfad, BeispielEintraege()),
                  QStringLiteral("Die Datei „%1“ lässt sich nicht speichern:\n%2")
                      .arg(QDir::toNativeSeparators(Pfad), Problem));
         QCOMPARE(QDir(Ordner->path()).entryList(QDir::Files), QStringList());
@@ -340,11 +314,11 @@ private slots:
     // Saving again replaces the whole file, and leaves no temporary file.
     void ueberschreiben() {
         const QString Pfad = Ordner->filePath(QStringLiteral("a.oee"));
-        TOeeEintraege Vorher = StartEintraege();
+        TOeeEintraege Vorher = BeispielEintraege();
         Vorher.Ruestzeit = 123456;
         QCOMPARE(OeeDatei::Schreiben(Pfad, Vorher), QString());
-        QCOMPARE(OeeDatei::Schreiben(Pfad, StartEintraege()), QString());
-        QVERIFY(OeeDatei::Lesen(Pfad).Eintraege == StartEintraege());
+        QCOMPARE(OeeDatei::Schreiben(Pfad, BeispielEintraege()), QString());
+        QVERIFY(OeeDatei::Lesen(Pfad).Eintraege == BeispielEintraege());
         QCOMPARE(QDir(Ordner->path()).entryList(QDir::Files), QStringList{"a.oee"});
     }
 
