@@ -173,6 +173,6 @@ if [[ -n "$WM_KLASSE" ]]; then
     [[ "$KLASSE" == *"\"$WM_KLASSE\""* ]] ||
         fehler "WM_CLASS ist $KLASSE, der Desktop-Eintrag erwartet \"$WM_KLASSE\""
 fi
-GROESSE="$(sed -n 's/^ *Width: //p; s/^ *Height: //p' "$ARBEIT/fenster" | paste -sd x)"
+GROESSE="$(sed -n 's/^ *Width: //p; s/^ *Height: //p' <<<"$INFO" | paste -sd x)"
 echo "Fenster \"$NAME\" ($GROESSE) von $PROGRAMM sichtbar; $KLASSE"
 echo "Pakettest bestanden."
