@@ -59,7 +59,12 @@ grep -Eq 'Publisher +REG_SZ +OEE-Rechner-Projekt$' <<<"$EINTRAG" || fehler "kein
 echo "installiert: Programm, Texte, Verknüpfung, Eintrag $MSI_VERSION"
 
 # .oee files: the type, its icon and "Öffnen" with the installed program.
-klasse() { wine reg query "HKLM\\Software\\Classes\\$1" /ve 2>/dev/null | tr -d '\r'; }
+# Wine's reg writes its "not found" to stdout: only a found key counts.
+klasse() {
+    local wert
+    wert="$(wine reg query "HKLM\\Software\\Classes\\$1" /ve 2>/dev/null)" || return 0
+    tr -d '\r' <<<"$wert"
+}
 grep -Eq 'REG_SZ +OEE-Rechner\.Auswertung$' <<<"$(klasse .oee)" || fehler ".oee ist nicht registriert"
 grep -Fq 'OEE-Rechner\oee-rechner.exe,0' <<<"$(klasse 'OEE-Rechner.Auswertung\DefaultIcon')" ||
     fehler "kein Symbol für .oee"
