@@ -154,7 +154,9 @@ QString TFormAktionen::UeberText() {
                           "Berechnet die Gesamtanlageneffektivität (OEE) einer Produktionslinie "
                           "über einen Betrachtungszeitraum und zeigt ihre Verlustkaskade.\n\n"
                           "Lizenz: MIT. Das Programm verwendet Qt %2 unter der GNU Lesser General "
-                          "Public License, Version 3 (LGPL 3).")
+                          "Public License, Version 3 (LGPL 3). Die Lizenztexte, die Hinweise zum "
+                          "Code Dritter in Qt und woher dessen Quelltext kommt, liegen dem "
+                          "Programm bei.")
         .arg(Dateiversion(), QString::fromLatin1(qVersion()));
 }
 
