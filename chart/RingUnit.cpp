@@ -71,18 +71,44 @@ void TRing::SetAutoCaptionCenter(bool Wert) {
     Aendern(FAutoCaptionCenter, Wert);
 }
 
+void TRing::SetVergleich(double Value, double MaxValue) {
+    FHatVergleich = true;
+    Aendern(FVergleichValue, Value);
+    Aendern(FVergleichMaxValue, MaxValue);
+}
+
+void TRing::VergleichAufheben() {
+    FHatVergleich = false;
+}
+
+QString TRing::VergleichText() const {
+    if (!FHatVergleich)
+        return QString();
+    const double Alt = VergleichMasse().Prozent;
+    return QStringLiteral("Vergleich: ") + FormatPercent(Alt) + QStringLiteral(" (") +
+           FormatPointChange(Masse().Prozent, Alt) + QLatin1Char(')');
+}
+
+TRingMasse TRing::Masse() const {
+    return MasseVon(FValue, FMaxValue);
+}
+
+TRingMasse TRing::VergleichMasse() const {
+    return MasseVon(FVergleichValue, FVergleichMaxValue);
+}
+
 // A sweep from a NaN quotient (Value NaN or both infinite) is 0; a sweep
 // below -2^30 degrees is held there, which draws the same full ring.
-TRingMasse TRing::Masse() const {
+TRingMasse TRing::MasseVon(double Value, double MaxValue) const {
     TRingMasse M;
     const int W = width();
     M.Mitte = W / 2;
     M.Aussen = (W - Trunc(W * 0.1)) / 2;
     M.Innen = Trunc(M.Aussen * 0.5) + 1;
-    if (FMaxValue > 0) {
-        const double Grad = 360.0 * FValue / FMaxValue;
+    if (MaxValue > 0) {
+        const double Grad = 360.0 * Value / MaxValue;
         M.Schwenk = static_cast<std::int32_t>(TruncClamped(Grad, KleinsterSchwenk, 360));
-        M.Prozent = FValue * 100.0 / FMaxValue;
+        M.Prozent = Value * 100.0 / MaxValue;
     }
     M.Start = -(M.Schwenk * 0.5 + 90.0);
     M.MitteSchrift = Trunc(M.Innen * 0.7);
@@ -137,6 +163,8 @@ void TRing::Paint() {
     C.Brush.Color = Eltern;
     const std::int32_t Rl = Ri - C.Pen.Width;
     C.Ellipse(Cx - Rl, Cx - Rl, Cx + Rl, Cx + Rl);
+    if (FHatVergleich)
+        VergleichZeichnen(M);
 
     C.Pen.Color = clDefault;
     C.Pen.Width = 1;
@@ -156,6 +184,21 @@ void TRing::Paint() {
     // as much higher as keeps the descenders inside.
     const std::int32_t Oben = std::min(width(), height() - C.TextHeight(FCaption));
     C.TextOut(Cx - C.TextWidth(FCaption) / 2, Oben, FCaption);
+}
+
+// Both ends of the baseline's sector: it is centred on 6 o'clock like the
+// ring's own, so a negative sweep ends where the positive one does.
+void TRing::VergleichZeichnen(const TRingMasse& M) {
+    TCanvas& C = Canvas();
+    const double Halb = VergleichMasse().Schwenk * 0.5;
+    C.Pen.Color = clBlack;
+    C.Pen.Width = 1;
+    for (const double Grad : {-90.0 - Halb, -90.0 + Halb}) {
+        const QPoint Innen = PunktAufKreis(M.Mitte, M.Mitte, M.Innen, Grad);
+        const QPoint Aussen = PunktAufKreis(M.Mitte, M.Mitte, M.Aussen, Grad);
+        C.MoveTo(Innen.x(), Innen.y());
+        C.LineTo(Aussen.x(), Aussen.y());
+    }
 }
 
 void TRing::Click() {

@@ -78,8 +78,23 @@ public:
     bool AutoCaptionCenter() const { return FAutoCaptionCenter; }
     void SetAutoCaptionCenter(bool Wert);
 
+    // A baseline to compare with: its own Value and MaxValue. While one is
+    // set, a thin black mark crosses the ring where the baseline's sector
+    // would end on either side; without one the ring draws as before.
+    // Setting stores only, like every setter.
+    bool HatVergleich() const { return FHatVergleich; }
+    double VergleichValue() const { return FVergleichValue; }
+    double VergleichMaxValue() const { return FVergleichMaxValue; }
+    void SetVergleich(double Value, double MaxValue);
+    void VergleichAufheben();
+    // "Vergleich: 57,8 % (+11,1 Pp)": the baseline's percentage and the
+    // change to the ring's; empty without a baseline.
+    QString VergleichText() const;
+
     // The measures of the drawing for the current Width and figures.
     TRingMasse Masse() const;
+    // The same for the baseline's figures.
+    TRingMasse VergleichMasse() const;
     // The text in the middle as the next paint draws it: the percentage
     // ("#0.0 %") with AutoCaptionCenter, else CaptionCenter.
     QString MittenText() const;
@@ -99,4 +114,10 @@ private:
     double FMaxValue = 300.0;
     TRingClick FOnRingClick;
     double FValue = 0.0;
+    bool FHatVergleich = false;
+    double FVergleichValue = 0.0;
+    double FVergleichMaxValue = 0.0;
+
+    TRingMasse MasseVon(double Value, double MaxValue) const;
+    void VergleichZeichnen(const TRingMasse& M);
 };

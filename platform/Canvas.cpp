@@ -483,3 +483,7 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
     Maler.setPen(QColor::fromRgb(Aufgeloest(FontColor, false)));
     Maler.drawText(X, Y + FMetrik.ascent(), Text);
 }
+
+QPoint PunktAufKreis(int X, int Y, int Radius, double Grad) {
+    return KreisPunkt(X, Y, Radius, Grad);
+}

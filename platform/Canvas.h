@@ -158,3 +158,7 @@ private:
     std::vector<std::uint8_t> FBesucht;
     std::vector<std::pair<int, int>> FStapel;
 };
+
+// The point at angle Grad (degrees, counterclockwise from 3 o'clock) on the
+// circle of Radius around (X, Y), truncated as AngleArc places its ends.
+QPoint PunktAufKreis(int X, int Y, int Radius, double Grad);

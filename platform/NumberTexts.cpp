@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,6 +111,54 @@ QString FormatWhole(double Value) {
     if (Sonderwert(Value, Text))
         return Text;
     return GanzeZahl(std::round(Value));
+}
+
+namespace {
+
+const QString PlusMinus = QStringLiteral("\u00B1");
+
+// A change as written without its sign: a leading '-' goes, and a zero
+// ("0", "0,0") becomes "±0"; otherwise the sign of Wert is put in front.
+QString MitVorzeichen(QString Betrag, double Wert) {
+    if (Betrag.startsWith(QLatin1Char('-')))
+        Betrag.remove(0, 1);
+    const bool Null = std::none_of(Betrag.cbegin(), Betrag.cend(), [](QChar Zeichen) {
+        return (Zeichen >= QLatin1Char('1') && Zeichen <= QLatin1Char('9')) || Zeichen.isLetter();
+    });
+    if (Null)
+        return PlusMinus + Betrag;
+    return (Wert < 0 ? QLatin1Char('-') : QLatin1Char('+')) + Betrag;
+}
+
+} // namespace
+
+// Below this, a difference of percentages is snapped to 1e-9 points: the
+// subtraction cancels digits, and 50.05 - 50 must stay a half (it gives
+// 0.0499999999999972).
+constexpr double GrenzeGlaetten = 1e9;
+
+QString FormatPpChange(double NewFraction, double OldFraction) {
+    return FormatPointChange(NewFraction * 100.0, OldFraction * 100.0);
+}
+
+QString FormatPointChange(double NewPercent, double OldPercent) {
+    double Punkte = NewPercent - OldPercent;
+    if (std::fabs(Punkte) < GrenzeGlaetten)
+        Punkte = std::nearbyint(Punkte * GrenzeGlaetten) / GrenzeGlaetten;
+    QString Text = FormatPercent(Punkte);
+    if (Text.endsWith(QStringLiteral(" %")))
+        Text.chop(2);
+    return MitVorzeichen(Text, Punkte) + QStringLiteral(" Pp");
+}
+
+QString FormatWholeChange(double NewValue, double OldValue) {
+    const double Differenz = NewValue - OldValue;
+    return MitVorzeichen(RoundedToStr(Differenz), Differenz);
+}
+
+QString FormatIntChange(std::int32_t NewValue, std::int32_t OldValue) {
+    const std::int64_t Differenz = std::int64_t(NewValue) - std::int64_t(OldValue);
+    return MitVorzeichen(QString::number(Differenz), static_cast<double>(Differenz));
 }
 
 bool TryStrToInt(const QString& Text, std::int32_t& Value) {

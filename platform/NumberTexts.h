@@ -33,6 +33,19 @@ QString FormatPercent(double Percent);
 // (523.7 -> "524", 0.5 -> "1", -0.4 -> "0").
 QString FormatWhole(double Value);
 
+// Changes against a baseline, new minus old. A change that shows as zero
+// reads "±0" (never "-0"); any other carries its sign.
+// A factor's change in percentage points from the two unrounded fractions,
+// rounded to one decimal with halves away from zero as FormatPercent does:
+// 0.6889 against 0.5777 -> "+11,1 Pp", a tiny difference -> "±0,0 Pp".
+QString FormatPpChange(double NewFraction, double OldFraction);
+// The same from two percentages: 68.89 against 57.78 -> "+11,1 Pp".
+QString FormatPointChange(double NewPercent, double OldPercent);
+// A time's or rate's change, rounded as RoundedToStr: "-100", "+5", "±0".
+QString FormatWholeChange(double NewValue, double OldValue);
+// A quantity's change, exact over the whole 32-bit range: "+4294967295".
+QString FormatIntChange(std::int32_t NewValue, std::int32_t OldValue);
+
 // Validating reading of a whole number: optional blanks, an optional sign,
 // then decimal digits 0-9 only, optional blanks, within the 32-bit range.
 // True and Value set when the text is such a number; otherwise false and

@@ -391,6 +391,75 @@ private slots:
             QCOMPARE(U.Px(150, 150), Hintergrund);
     }
 
+    // The baseline's mark: every pixel it changes is black and lies on one
+    // of the two rays where the baseline's sector ends, between the inner
+    // and the outer circle, and each ray changes pixels along its length.
+    void baselineMarkAtItsAngle_data() {
+        QTest::addColumn<double>("Anteil");
+        QTest::addColumn<double>("HalberWinkel");
+        QTest::newRow("0") << 0.0 << 0.0;
+        QTest::newRow("0.25") << 0.25 << 45.0;
+        QTest::newRow("0.5") << 0.5 << 90.0;
+        QTest::newRow("1") << 1.0 << 180.0;
+        QTest::newRow("above 1") << 1.7 << 180.0;
+        QTest::newRow("negative") << -0.25 << 45.0;
+    }
+    void baselineMarkAtItsAngle() {
+        QFETCH(double, Anteil);
+        QFETCH(double, HalberWinkel);
+        TUmgebung U;
+        // 40 % of the ring: the marks cross the sector, the shade or both.
+        U.Ring->SetValue(120);
+        const QImage Ohne = U.Ring->PaintImage().copy();
+        U.Ring->SetVergleich(Anteil * 500, 500);
+        const QImage Mit = U.Ring->PaintImage().copy();
+        const TRingMasse M = U.Ring->Masse();
+        const int F = qRound(Mit.devicePixelRatio());
+        const double Winkel[] = {(-90.0 - HalberWinkel) * M_PI / 180,
+                                 (-90.0 + HalberWinkel) * M_PI / 180};
+        int AufStrahl[2] = {0, 0};
+        for (int Y = 0; Y < Mit.height(); ++Y)
+            for (int X = 0; X < Mit.width(); ++X) {
+                if (Mit.pixel(X, Y) == Ohne.pixel(X, Y))
+                    continue;
+                QCOMPARE(RgbToColor(Mit.pixel(X, Y)), clBlack);
+                const double Dx = (X + 0.5) / F - M.Mitte, Dy = M.Mitte - (Y + 0.5) / F;
+                const double Radius = std::hypot(Dx, Dy);
+                QVERIFY2(Radius >= M.Innen - 1.5 && Radius <= M.Aussen + 1.5,
+                         qPrintable(QString("Radius %1 bei %2,%3").arg(Radius).arg(X).arg(Y)));
+                bool Getroffen = false;
+                for (int S = 0; S < 2; ++S) {
+                    // Distance from the ray through the centre at that angle.
+                    const double Abstand =
+                        std::fabs(Dx * std::sin(Winkel[S]) - Dy * std::cos(Winkel[S]));
+                    const double Entlang = Dx * std::cos(Winkel[S]) + Dy * std::sin(Winkel[S]);
+                    if (Abstand <= 1.5 && Entlang > 0) {
+                        ++AufStrahl[S];
+                        Getroffen = true;
+                    }
+                }
+                QVERIFY2(Getroffen, qPrintable(QString("Pixel %1,%2 abseits").arg(X).arg(Y)));
+            }
+        // Where the two ends coincide the mark is drawn twice on one ray.
+        const int Mindestens = (M.Aussen - M.Innen) / 2 * F;
+        QVERIFY2(AufStrahl[0] >= Mindestens && AufStrahl[1] >= Mindestens,
+                 qPrintable(QString("%1 und %2 Pixel").arg(AufStrahl[0]).arg(AufStrahl[1])));
+
+        U.Ring->VergleichAufheben();
+        QCOMPARE(U.Ring->PaintImage(), Ohne);
+    }
+
+    void baselineText() {
+        TUmgebung U;
+        QCOMPARE(U.Ring->VergleichText(), QString());
+        U.Ring->SetMaxValue(900);
+        U.Ring->SetValue(620);
+        U.Ring->SetVergleich(520, 900);
+        QCOMPARE(U.Ring->VergleichText(), QString("Vergleich: 57,8 % (+11,1 Pp)"));
+        U.Ring->SetVergleich(620, 0);
+        QCOMPARE(U.Ring->VergleichText(), QString("Vergleich: 0,0 % (+68,9 Pp)"));
+    }
+
     void colourSetWhileAutoColorIsOnIsOverwritten() {
         TUmgebung U;
         U.Ring->SetValue(200);

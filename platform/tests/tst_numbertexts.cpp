@@ -132,6 +132,69 @@ private slots:
         QCOMPARE(Text, QString("1234.6 %"));
     }
 
+    void formatPpChange_data() {
+        QTest::addColumn<double>("Neu");
+        QTest::addColumn<double>("Alt");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("better") << 620.0 / 900 << 520.0 / 900 << "+11,1 Pp";
+        QTest::newRow("worse") << 0.476 << 0.567 << "-9,1 Pp";
+        QTest::newRow("equal") << 0.898 << 0.898 << "\u00B10,0 Pp";
+        QTest::newRow("half up away from zero") << 0.5005 << 0.5 << "+0,1 Pp";
+        QTest::newRow("half down away from zero") << 0.5 << 0.5005 << "-0,1 Pp";
+        QTest::newRow("just below a half") << 0.50049 << 0.5 << "\u00B10,0 Pp";
+        QTest::newRow("tiny positive") << 0.5 + 1e-12 << 0.5 << "\u00B10,0 Pp";
+        QTest::newRow("tiny negative") << 0.5 - 1e-12 << 0.5 << "\u00B10,0 Pp";
+        QTest::newRow("negative fractions") << -0.25 << 0.25 << "-50,0 Pp";
+        QTest::newRow("above one") << 1.5 << 0.75 << "+75,0 Pp";
+        QTest::newRow("huge") << 1e15 << 0.0 << "+100000000000000000,0 Pp";
+        QTest::newRow("huge negative") << -1e15 << 0.0 << "-100000000000000000,0 Pp";
+        QTest::newRow("overflow") << 1e307 << -1e307 << "+INF Pp";
+    }
+    void formatPpChange() {
+        QFETCH(double, Neu);
+        QFETCH(double, Alt);
+        QFETCH(QString, Text);
+        QCOMPARE(FormatPpChange(Neu, Alt), Text);
+    }
+
+    void formatWholeChange_data() {
+        QTest::addColumn<double>("Neu");
+        QTest::addColumn<double>("Alt");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("less") << 100.0 << 200.0 << "-100";
+        QTest::newRow("more") << 38.0 << 33.0 << "+5";
+        QTest::newRow("equal") << 23840.0 << 23840.0 << "\u00B10";
+        QTest::newRow("tiny positive") << 0.4 << 0.0 << "\u00B10";
+        QTest::newRow("tiny negative") << -0.4 << 0.0 << "\u00B10";
+        QTest::newRow("half to even zero") << 0.5 << 0.0 << "\u00B10";
+        QTest::newRow("half to even two") << 2.5 << 0.0 << "+2";
+        QTest::newRow("negative half to even") << 0.0 << 2.5 << "-2";
+        QTest::newRow("huge") << 1e20 << 0.0 << "+100000000000000000000";
+    }
+    void formatWholeChange() {
+        QFETCH(double, Neu);
+        QFETCH(double, Alt);
+        QFETCH(QString, Text);
+        QCOMPARE(FormatWholeChange(Neu, Alt), Text);
+    }
+
+    void formatIntChange_data() {
+        QTest::addColumn<int>("Neu");
+        QTest::addColumn<int>("Alt");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("more") << 26540 << 26000 << "+540";
+        QTest::newRow("equal") << 23840 << 23840 << "\u00B10";
+        QTest::newRow("less") << 0 << 2700 << "-2700";
+        QTest::newRow("widest up") << 2147483647 << int(-2147483647 - 1) << "+4294967295";
+        QTest::newRow("widest down") << int(-2147483647 - 1) << 2147483647 << "-4294967295";
+    }
+    void formatIntChange() {
+        QFETCH(int, Neu);
+        QFETCH(int, Alt);
+        QFETCH(QString, Text);
+        QCOMPARE(FormatIntChange(Neu, Alt), Text);
+    }
+
     void formatWhole_data() {
         QTest::addColumn<double>("Wert");
         QTest::addColumn<QString>("Text");
