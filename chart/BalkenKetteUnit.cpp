@@ -252,9 +252,36 @@ void TBalkenKette::Paint() {
         Start = Balken->StartValue() + Balken->Value();
     }
 
+    const int Spalte = VergleichSpalte();
+    if (Spalte >= 0) {
+        C.Pen.Color = clBlack;
+        C.Pen.Width = 1;
+        C.Pen.Style = TPenStyle::psDot;
+        C.MoveTo(Spalte, 0);
+        C.LineTo(Spalte, height());
+        C.Pen.Style = TPenStyle::psSolid;
+    }
+
     C.SetFont(font());
     C.Brush.Style = FTransparent ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
     C.TextOut(0, (height() - C.TextHeight(FCaption)) / 2, FCaption);
+}
+
+void TBalkenKette::SetVergleichEnde(double Wert) {
+    FHatVergleich = true;
+    Aendern(FVergleichEnde, Wert);
+}
+
+void TBalkenKette::VergleichAufheben() {
+    FHatVergleich = false;
+}
+
+int TBalkenKette::VergleichSpalte() const {
+    // A value left of MinValue lies outside even where it truncates to 0.
+    if (!FHatVergleich || !(FMaxValue > 0) || !(FVergleichEnde >= FMinValue))
+        return -1;
+    const std::int64_t Spalte = Pixel(width(), FVergleichEnde - FMinValue, FMaxValue);
+    return Spalte >= 0 && Spalte < width() ? static_cast<int>(Spalte) : -1;
 }
 
 double TBalkenKette::BalkenStart(std::int32_t Index) const {

@@ -143,6 +143,17 @@ public:
     TKind KindOf() const { return FKindOf; }
     void SetKindOf(TKind Wert);
 
+    // Where a baseline's bars end on this chain's scale. While one is set, a
+    // dotted black line marks it across the chain, in the column where a
+    // bar beginning there would begin; outside the chain it is not drawn.
+    // Without one the chain draws as before. Setting stores only.
+    bool HatVergleich() const { return FHatVergleich; }
+    double VergleichEnde() const { return FVergleichEnde; }
+    void SetVergleichEnde(double Wert);
+    void VergleichAufheben();
+    // The column of the baseline's line; -1 when none is drawn.
+    int VergleichSpalte() const;
+
     TBalkenListe& BalkenListe() { return FBalkenListe; }
     const TBalkenListe& BalkenListe() const { return FBalkenListe; }
 
@@ -179,4 +190,6 @@ private:
     bool FTransparent = false;
     TBalkenClick FOnBalkenClick;
     TBalkenListe FBalkenListe;
+    bool FHatVergleich = false;
+    double FVergleichEnde = 0.0;
 };

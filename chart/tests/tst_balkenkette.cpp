@@ -113,6 +113,52 @@ private slots:
     }
     void cleanup() { SetShowMessageHook({}); }
 
+    // A baseline's end: a dotted black line in one column of the common
+    // scale, nothing else changed; outside the chain no line at all.
+    void baselineLine_data() {
+        QTest::addColumn<double>("Ende");
+        QTest::addColumn<int>("Spalte");
+        QTest::newRow("inside the first bar") << 60.0 << 60;
+        QTest::newRow("where the bars end") << 150.0 << 150;
+        QTest::newRow("beyond the bars") << 222.7 << 222;
+        QTest::newRow("left edge") << 0.0 << 0;
+        QTest::newRow("last column") << 299.9 << 299;
+        QTest::newRow("right of the chain") << 300.0 << -1;
+        QTest::newRow("left of the chain") << -0.5 << -1;
+        QTest::newRow("NaN") << NaN << -1;
+    }
+    void baselineLine() {
+        QFETCH(double, Ende);
+        QFETCH(int, Spalte);
+        TUmgebung U;
+        U.ZweiBalken(bsNone);
+        const QImage Ohne = U.Kette->PaintImage().copy();
+        U.Kette->SetVergleichEnde(Ende);
+        QCOMPARE(U.Kette->VergleichSpalte(), Spalte);
+        const QImage Mit = U.Kette->PaintImage().copy();
+        const int F = qRound(Mit.devicePixelRatio());
+        QSet<int> Zeilen;
+        for (int Y = 0; Y < Mit.height(); ++Y)
+            for (int X = 0; X < Mit.width(); ++X) {
+                if (Mit.pixel(X, Y) == Ohne.pixel(X, Y))
+                    continue;
+                QCOMPARE(X / F, Spalte);
+                QCOMPARE(RgbToColor(Mit.pixel(X, Y)), clBlack);
+                Zeilen.insert(Y / F);
+            }
+        if (Spalte < 0) {
+            QVERIFY(Zeilen.isEmpty());
+        } else {
+            // Dotted: about every other row, never two neighbours.
+            QVERIFY2(Zeilen.size() >= U.Kette->height() / 2 - 3,
+                     qPrintable(QString::number(Zeilen.size())));
+            for (int Zeile : Zeilen)
+                QVERIFY(!Zeilen.contains(Zeile + 1));
+        }
+        U.Kette->VergleichAufheben();
+        QCOMPARE(U.Kette->PaintImage(), Ohne);
+    }
+
     void creationValues() {
         QWidget Eltern;
         QFont Schrift = Eltern.font();
