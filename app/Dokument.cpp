@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString Filter = QStringLiteral("OEE-Auswertungen (*.oee);;Alle Dateien (*)");
-
 // The one local file a drag carries, or an empty string.
 QString GezogeneDatei(const QMimeData* Daten) {
     if (!Daten || !Daten->hasUrls() || Daten->urls().size() != 1)
@@ -68,7 +66,7 @@ void TDokument::Oeffnen() {
     TDateiWahl Wahl;
     Wahl.Titel = QStringLiteral("Öffnen");
     Wahl.Vorschlag = FPfad.isEmpty() ? Ordner() + QLatin1Char('/') : FPfad;
-    Wahl.Filter = Filter;
+    Wahl.Filter = DateiFilter();
     const QString Datei = DateiWaehlen(&FFenster, Wahl);
     TOeeEintraege Eintraege;
     if (!Datei.isEmpty() && Lesen(Datei, Eintraege))
@@ -113,7 +111,7 @@ bool TDokument::SpeichernUnter() {
     Wahl.Vorschlag = FPfad.isEmpty() ? Ordner() + QLatin1Char('/') + VorschlagName(Eintraege) +
                                            QStringLiteral(".oee")
                                      : FPfad;
-    Wahl.Filter = Filter;
+    Wahl.Filter = DateiFilter();
     Wahl.Endung = QStringLiteral("oee");
     const QString Datei = DateiWaehlen(&FFenster, Wahl);
     return !Datei.isEmpty() && SpeichernNach(Datei);
@@ -137,8 +135,7 @@ void TDokument::PdfExportieren() {
     if (!Panel)
         throw std::logic_error("Das Fenster hat kein Steuerelement OEEPanel1.");
     TPdfBlatt Blatt;
-    Blatt.Bericht = TErgebnisBericht::AusFenster(
-        FFenster, QString::fromStdString(VersionInfo->GetFileVersion()));
+    Blatt.Bericht = FFenster.Bericht(QString::fromStdString(VersionInfo->GetFileVersion()));
     Blatt.DateiName = FPfad.isEmpty() ? QString() : QFileInfo(FPfad).fileName();
     Blatt.Exportiert = QDateTime::currentDateTime();
     if (const QString Fehler = OeeDatei::DatenSchreiben(Datei, Blatt.Daten(*Panel));
@@ -178,6 +175,10 @@ QString TDokument::VorschlagName(const TOeeEintraege& Eintraege) {
 
 void TDokument::TitelAktualisieren() {
     FFenster.DateiTitel(FPfad.isEmpty() ? QString() : QFileInfo(FPfad).fileName(), Geaendert());
+}
+
+QString TDokument::DateiFilter() {
+    return QStringLiteral("OEE-Auswertungen (*.oee);;Alle Dateien (*)");
 }
 
 QString TDokument::Ordner() const {

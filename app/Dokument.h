@@ -36,6 +36,12 @@ public:
     // Asks about changes that would be lost; false when the user cancels.
     bool AenderungenSichern();
 
+    // The folder the file dialogs start in: the open file's, else the
+    // user's documents.
+    QString Ordner() const;
+    // The file dialogs' filter for .oee files.
+    static QString DateiFilter();
+
     // "OEE JJJJ-MM-TT" from the period's start.
     static QString VorschlagName(const TOeeEintraege& Eintraege);
 
@@ -47,7 +53,6 @@ private:
     void Zeigen(const QString& Datei, const TOeeEintraege& Eintraege);
     bool SpeichernNach(const QString& Datei);
     void TitelAktualisieren();
-    QString Ordner() const;
 
     TForm1& FFenster;
     QString FPfad;

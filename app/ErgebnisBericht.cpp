@@ -1,5 +1,6 @@
 #include "app/ErgebnisBericht.h"
 
+#include "app/FeldFiguren.h"
 #include "platform/LabeledEdit.h"
 
 #include <QDateEdit>
@@ -11,50 +12,24 @@
 
 namespace {
 
-const QString Minuten = QStringLiteral("min");
-const QString Stueck = QStringLiteral("Stück");
-const QString StueckJeMinute = QStringLiteral("Stück/min");
-
-struct TBerichtFeld {
-    const char* Name;
-    const QString* Einheit;
-};
-
 // The figures group by group, each group in the order its table lists them;
 // the factors left to right, as the window shows them.
-const TBerichtFeld BerichtFelder[] = {
-    {"KalZtEdit", &Minuten},
-    {"AuftragZtEdit", &Minuten},
-    {"BetrZtEdit", &Minuten},
-    {"StoerZtEdit", &Minuten},
-    {"GeschVerlZtEdit", &Minuten},
-    {"LeistVerlZtEdit", &Minuten},
-    {"AusVerlZtEdit", &Minuten},
-    {"NiProdZtEdit", &Minuten},
-    {"UnterbZtEdit", &Minuten},
-    {"RueZtEdit", &Minuten},
-    {"ProdZtEdit", &Minuten},
-    {"StockVerlZtEdit", &Minuten},
-    {"NutzZtEdit", &Minuten},
-    {"GutMngZtEdit", &Minuten},
-    {"GezMngEdit", &Stueck},
-    {"AusVorSensoEdit", &Stueck},
-    {"AusNachSensorEdit", &Stueck},
-    {"AusGesMngEdit", &Stueck},
-    {"GesamtMngEdit", &Stueck},
-    {"GutMngEdit", &Stueck},
-    {"LieferMngEdit", &Stueck},
-    {"MaschTaktEdit", &StueckJeMinute},
-    {"StandTaktEdit", &StueckJeMinute},
-    {"DurchTaktEdit", &StueckJeMinute},
-    {"SollTaktEdit", &StueckJeMinute},
-    {"EffektivTaktEdit", &StueckJeMinute},
-    {"MaximalTaktEdit", &StueckJeMinute},
-    {"VerFaktorEdit", nullptr},
-    {"LeistFaktorEdit", nullptr},
-    {"QualiFaktorEdit", nullptr},
-    {"OEEEdit", nullptr},
+const char* const BerichtFelder[] = {
+    "KalZtEdit",        "AuftragZtEdit",     "BetrZtEdit",    "StoerZtEdit",     "GeschVerlZtEdit",
+    "LeistVerlZtEdit",  "AusVerlZtEdit",     "NiProdZtEdit",  "UnterbZtEdit",    "RueZtEdit",
+    "ProdZtEdit",       "StockVerlZtEdit",   "NutzZtEdit",    "GutMngZtEdit",    "GezMngEdit",
+    "AusVorSensoEdit",  "AusNachSensorEdit", "AusGesMngEdit", "GesamtMngEdit",   "GutMngEdit",
+    "LieferMngEdit",    "MaschTaktEdit",     "StandTaktEdit", "DurchTaktEdit",   "SollTaktEdit",
+    "EffektivTaktEdit", "MaximalTaktEdit",   "VerFaktorEdit", "LeistFaktorEdit", "QualiFaktorEdit",
+    "OEEEdit",
 };
+
+const TFeldFigur& Figur(const QString& Name) {
+    const TFeldFigur* Gefunden = FeldFigurNamens(Name);
+    if (!Gefunden)
+        throw std::logic_error("Das Feld " + Name.toStdString() + " zeigt keine Kennzahl.");
+    return *Gefunden;
+}
 
 template <typename T> const T& Kind(const QWidget& Fenster, const char* Name) {
     const auto* Gefunden = Fenster.findChild<const T*>(QLatin1String(Name));
@@ -86,12 +61,26 @@ TErgebnisBericht TErgebnisBericht::AusFenster(const QWidget& Fenster, const QStr
     Bericht.Titel = QStringLiteral("OEE-Rechner ") + Version;
     Bericht.Von = Zeitpunkt(Fenster, "VonDateEdit", "VonTimeEdit");
     Bericht.Bis = Zeitpunkt(Fenster, "BisDateEdit", "BisTimeEdit");
-    for (const TBerichtFeld& Feld : BerichtFelder) {
-        const auto& Edit = Kind<TLabeledEdit>(Fenster, Feld.Name);
-        Bericht.Zeilen.append({OhneDoppelpunkt(Edit.LabelCaption()), Edit.text(),
-                               Feld.Einheit ? *Feld.Einheit : QString()});
+    for (const char* Name : BerichtFelder) {
+        const auto& Edit = Kind<TLabeledEdit>(Fenster, Name);
+        TBerichtZeile Zeile;
+        Zeile.Caption = OhneDoppelpunkt(Edit.LabelCaption());
+        Zeile.Text = Edit.text();
+        Zeile.Feld = QLatin1String(Name);
+        Zeile.Einheit = Figur(Zeile.Feld).Einheit();
+        Bericht.Zeilen.append(Zeile);
     }
     return Bericht;
+}
+
+void TErgebnisBericht::VergleichEintragen(const TOEE& Neu, const TOEE& Alt,
+                                          const QString& Herkunft) {
+    VergleichHerkunft = Herkunft;
+    for (TBerichtZeile& Zeile : Zeilen) {
+        const TFeldFigur& F = Figur(Zeile.Feld);
+        Zeile.Vergleich = F.Text(Alt);
+        Zeile.Aenderung = F.Aenderung(Neu, Alt);
+    }
 }
 
 QString TErgebnisBericht::AlsText() const {
@@ -99,9 +88,16 @@ QString TErgebnisBericht::AlsText() const {
     const QChar Tab = QLatin1Char('\t');
     QString Text = Titel + Ende;
     Text += QStringLiteral("Betrachtungszeitraum") + Tab + Von + Tab + Bis + Ende;
+    if (MitVergleich()) {
+        Text += QStringLiteral("Vergleich") + Tab + VergleichHerkunft + Ende;
+        Text +=
+            QString(3, Tab) + QStringLiteral("Vergleich") + Tab + QStringLiteral("Änderung") + Ende;
+    }
     for (const TBerichtZeile& Zeile : Zeilen) {
         Text += Zeile.Caption + Tab + Zeile.Text;
-        if (!Zeile.Einheit.isEmpty())
+        if (MitVergleich())
+            Text += Tab + Zeile.Einheit + Tab + Zeile.Vergleich + Tab + Zeile.Aenderung;
+        else if (!Zeile.Einheit.isEmpty())
             Text += Tab + Zeile.Einheit;
         Text += Ende;
     }
@@ -113,9 +109,17 @@ QString TErgebnisBericht::AlsHtml() const {
     Html += QStringLiteral("<tr>") + Zelle(Titel) + QStringLiteral("</tr>");
     Html += QStringLiteral("<tr>") + Zelle(QStringLiteral("Betrachtungszeitraum")) + Zelle(Von) +
             Zelle(Bis) + QStringLiteral("</tr>");
+    if (MitVergleich()) {
+        Html += QStringLiteral("<tr>") + Zelle(QStringLiteral("Vergleich")) +
+                Zelle(VergleichHerkunft) + QStringLiteral("</tr>");
+        Html += QStringLiteral("<tr><th></th><th></th><th></th><th>Vergleich</th>"
+                               "<th>Änderung</th></tr>");
+    }
     for (const TBerichtZeile& Zeile : Zeilen) {
         Html += QStringLiteral("<tr>") + Zelle(Zeile.Caption) + Zelle(Zeile.Text);
-        if (!Zeile.Einheit.isEmpty())
+        if (MitVergleich())
+            Html += Zelle(Zeile.Einheit) + Zelle(Zeile.Vergleich) + Zelle(Zeile.Aenderung);
+        else if (!Zeile.Einheit.isEmpty())
             Html += Zelle(Zeile.Einheit);
         Html += QStringLiteral("</tr>");
     }

@@ -5,14 +5,20 @@
 
 class QMimeData;
 class QWidget;
+class TOEE;
 
 // One row of the evaluation report: a field's caption without its colon, its
 // text exactly as the window shows it, and the unit of times, quantities and
 // rates (empty for the factors).
+// With a baseline, also the baseline's figure in the same form and the
+// change ("-100", "+11,1 Pp").
 struct TBerichtZeile {
     QString Caption;
     QString Text;
     QString Einheit;
+    QString Vergleich;
+    QString Aenderung;
+    QString Feld; // the field's object name
 };
 
 // The evaluation as the window shows it, for the clipboard: a title line with
@@ -23,12 +29,19 @@ struct TErgebnisBericht {
     QString Von;
     QString Bis;
     QList<TBerichtZeile> Zeilen;
+    // What the baseline is; empty without one.
+    QString VergleichHerkunft;
 
     // Read from the fields of the main window Fenster. Version is the file
     // version of the running executable.
     static TErgebnisBericht AusFenster(const QWidget& Fenster, const QString& Version);
 
-    // Tab-separated lines ending in CR LF.
+    // Fills the baseline's columns from the figures Neu shown against Alt.
+    void VergleichEintragen(const TOEE& Neu, const TOEE& Alt, const QString& Herkunft);
+    bool MitVergleich() const { return !VergleichHerkunft.isEmpty(); }
+
+    // Tab-separated lines ending in CR LF; with a baseline, a line naming it,
+    // a heading over its two columns and every row with all five.
     QString AlsText() const;
     // The same rows as one HTML table, one figure per cell.
     QString AlsHtml() const;

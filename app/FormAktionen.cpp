@@ -91,7 +91,11 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
       FErgebnisseKopieren(Aktion(QStringLiteral("Ergebnisse &kopieren"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))),
       FDiagrammKopieren(Aktion(QStringLiteral("&Diagramm kopieren"), QKeySequence())),
-      FUeber(Aktion(QStringLiteral("Ü&ber OEE-Rechner…"), QKeySequence())) {
+      FUeber(Aktion(QStringLiteral("Ü&ber OEE-Rechner…"), QKeySequence())),
+      FVergleichMerken(
+          Aktion(QStringLiteral("Als &Vergleich merken"), QKeySequence(Qt::CTRL | Qt::Key_M))),
+      FVergleichAusDatei(Aktion(QStringLiteral("Vergleich aus &Datei…"), QKeySequence())),
+      FVergleichAufheben(Aktion(QStringLiteral("Vergleich &aufheben"), QKeySequence())) {
     const auto Verbinden = [this](QAction* Befehl, auto Handler) {
         connect(Befehl, &QAction::triggered, this, [Handler] { Geschuetzt(Handler); });
     };
@@ -110,6 +114,12 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
             DiagrammDaten(Kind<QWidget>(FFenster, "OEEPanel1")));
     });
     Verbinden(FUeber, [this] { UeberZeigen(); });
+    Verbinden(FVergleichMerken, [&Fenster] { Fenster.VergleichMerken(); });
+    Verbinden(FVergleichAusDatei, [this] { VergleichWaehlen(); });
+    Verbinden(FVergleichAufheben, [&Fenster] { Fenster.VergleichAufheben(); });
+    FVergleichAufheben->setEnabled(false);
+    connect(&Fenster, &TForm1::VergleichGeaendert, this,
+            [this] { FVergleichAufheben->setEnabled(FFenster.Vergleich() != nullptr); });
 
     // Right-clicks on the boxes' labels and display fields end up here; an
     // entry field answers with its own menu first.
@@ -122,6 +132,11 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
         Traeger->setContextMenuPolicy(Qt::ActionsContextMenu);
         Traeger->addActions({FBerechnen, Trenner, FErgebnisseKopieren, FDiagrammKopieren});
     }
+    // The chart's menu also holds the baseline's commands.
+    auto* VergleichTrenner = new QAction(this);
+    VergleichTrenner->setSeparator(true);
+    MenueTraeger.front()->addActions(
+        {VergleichTrenner, FVergleichMerken, FVergleichAusDatei, FVergleichAufheben});
 }
 
 // Shortcuts work in the whole window, and the context menu shows them.
@@ -143,7 +158,10 @@ void TFormAktionen::MenuesFuellen(QMenuBar& Leiste) const {
     Datei->addAction(FBeenden);
     Leiste.addMenu(QStringLiteral("&Bearbeiten"))
         ->addActions({FErgebnisseKopieren, FDiagrammKopieren});
-    Leiste.addMenu(QStringLiteral("&Auswertung"))->addAction(FBerechnen);
+    QMenu* Auswertung = Leiste.addMenu(QStringLiteral("&Auswertung"));
+    Auswertung->addAction(FBerechnen);
+    Auswertung->addSeparator();
+    Auswertung->addActions({FVergleichMerken, FVergleichAusDatei, FVergleichAufheben});
     Leiste.addMenu(QStringLiteral("&Hilfe"))->addAction(FUeber);
     for (QMenu* Menue : Leiste.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
         Menue->setAccessibleName(QString(Menue->title()).remove(QLatin1Char('&')));
@@ -174,8 +192,18 @@ void TFormAktionen::BerechnenAusloesen() {
     Knopf.click();
 }
 
-QMimeData* TFormAktionen::ErgebnisDaten(const QWidget& Fenster) {
-    return TErgebnisBericht::AusFenster(Fenster, Dateiversion()).AlsMimeDaten();
+QMimeData* TFormAktionen::ErgebnisDaten(const TForm1& Fenster) {
+    return Fenster.Bericht(Dateiversion()).AlsMimeDaten();
+}
+
+void TFormAktionen::VergleichWaehlen() {
+    TDateiWahl Wahl;
+    Wahl.Titel = QStringLiteral("Vergleich aus Datei");
+    Wahl.Vorschlag = FDokument->Ordner() + QLatin1Char('/');
+    Wahl.Filter = TDokument::DateiFilter();
+    const QString Datei = DateiWaehlen(&FFenster, Wahl);
+    if (!Datei.isEmpty())
+        FFenster.VergleichAusDatei(Datei);
 }
 
 QImage TFormAktionen::DiagrammBild(QWidget& Panel) {

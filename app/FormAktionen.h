@@ -14,10 +14,10 @@ class TForm1;
 
 // The main window's commands, one QAction each, shown alike in the menu bar,
 // the context menu and by their shortcuts: the file commands, "Berechnen"
-// (F9), "Ergebnisse kopieren" (Ctrl+Shift+C), "Diagramm kopieren" and the
-// About box. The shortcuts work anywhere in the window; the context menu
-// sits on the chart panel and the group boxes, while the entry fields keep
-// their own edit menu. Owned by the window.
+// (F9), "Ergebnisse kopieren" (Ctrl+Shift+C), "Diagramm kopieren", the
+// baseline's three commands and the About box. The shortcuts work anywhere in the window; the
+// context menu sits on the chart panel and the group boxes, while the entry fields keep their own
+// edit menu. Owned by the window.
 class TFormAktionen : public QObject {
     Q_OBJECT
 
@@ -33,6 +33,9 @@ public:
     QAction* Berechnen() const { return FBerechnen; }
     QAction* ErgebnisseKopieren() const { return FErgebnisseKopieren; }
     QAction* DiagrammKopieren() const { return FDiagrammKopieren; }
+    QAction* VergleichMerken() const { return FVergleichMerken; }
+    QAction* VergleichAusDatei() const { return FVergleichAusDatei; }
+    QAction* VergleichAufheben() const { return FVergleichAufheben; }
     QAction* Ueber() const { return FUeber; }
 
     TDokument& Dokument() const { return *FDokument; }
@@ -44,7 +47,7 @@ public:
     static QString UeberText();
 
     // The figures as the window shows them, as text and as an HTML table.
-    static QMimeData* ErgebnisDaten(const QWidget& Fenster);
+    static QMimeData* ErgebnisDaten(const TForm1& Fenster);
     // The chart panel without its buttons, drawn at twice the screen's pixel
     // density and saying so in its resolution, as image and as PNG; the PNG
     // is written when it is first read.
@@ -58,8 +61,9 @@ private:
     QAction* Aktion(const QString& Text, const QKeySequence& Taste);
     void BerechnenAusloesen();
     void UeberZeigen();
+    void VergleichWaehlen();
 
-    QWidget& FFenster;
+    TForm1& FFenster;
     TDokument* FDokument;
     QAction* FNeu;
     QAction* FOeffnen;
@@ -71,4 +75,7 @@ private:
     QAction* FErgebnisseKopieren;
     QAction* FDiagrammKopieren;
     QAction* FUeber;
+    QAction* FVergleichMerken;
+    QAction* FVergleichAusDatei;
+    QAction* FVergleichAufheben;
 };

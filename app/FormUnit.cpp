@@ -2,9 +2,12 @@
 
 #include "app/AufBildschirmPlatzieren.h"
 #include "app/Dokument.h"
+#include "app/ErgebnisBericht.h"
+#include "app/FeldFiguren.h"
 #include "app/FormAktionen.h"
 #include "app/MenueLeisteEinsetzen.h"
 #include "app/OeeDatei.h"
+#include "app/Vergleich.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
@@ -20,11 +23,15 @@
 #include "rtl/Errors.h"
 #include "ui_FormUnit.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -33,81 +40,28 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// How ErgebnisseAnzeigen writes a figure of TOEE into a labelled edit.
-using TFigurText = QString (*)(const TOEE& Berechnung);
-
-template <double TOEE::*Figur> QString Gerundet(const TOEE& Berechnung) {
-    return RoundedToStr(Berechnung.*Figur);
-}
-
-template <int32_t TOEE::*Figur> QString Ganzzahl(const TOEE& Berechnung) {
-    return IntToStr(Berechnung.*Figur);
-}
-
-template <double TOEE::*Figur> QString Prozent(const TOEE& Berechnung) {
-    return FormatFactor(Berechnung.*Figur);
-}
-
-struct TFeldAnzeige {
-    TLabeledEdit* Ui::TForm1::*Feld;
-    TFigurText Text;
-};
-
-// Fields 5 to 35 in the order they are written; the period comes first.
-const TFeldAnzeige FeldAnzeigen[] = {
-    {&Ui::TForm1::AuftragZtEdit, Gerundet<&TOEE::Auftragszeit>},
-    {&Ui::TForm1::UnterbZtEdit, Gerundet<&TOEE::Unterbrechungszeit>},
-    {&Ui::TForm1::RueZtEdit, Gerundet<&TOEE::Ruestzeit>},
-    {&Ui::TForm1::StoerZtEdit, Gerundet<&TOEE::Stoerzeit>},
-    {&Ui::TForm1::GezMngEdit, Ganzzahl<&TOEE::GezaehlteMenge>},
-    {&Ui::TForm1::AusNachSensorEdit, Ganzzahl<&TOEE::AusschussNachSensor>},
-    {&Ui::TForm1::AusVorSensoEdit, Ganzzahl<&TOEE::AusschussVorSensor>},
-    {&Ui::TForm1::LieferMngEdit, Ganzzahl<&TOEE::Liefermenge>},
-    {&Ui::TForm1::MaschTaktEdit, Gerundet<&TOEE::Maschinentakt>},
-    {&Ui::TForm1::StandTaktEdit, Gerundet<&TOEE::Standardtakt>},
-    {&Ui::TForm1::AusGesMngEdit, Ganzzahl<&TOEE::Ausschussmenge>},
-    {&Ui::TForm1::AusVerlZtEdit, Gerundet<&TOEE::Ausschusszeit>},
-    {&Ui::TForm1::BetrZtEdit, Gerundet<&TOEE::Betriebszeit>},
-    {&Ui::TForm1::DurchTaktEdit, Gerundet<&TOEE::Durchschnittstakt>},
-    {&Ui::TForm1::EffektivTaktEdit, Gerundet<&TOEE::Effektivtakt>},
-    {&Ui::TForm1::MaximalTaktEdit, Gerundet<&TOEE::Maximaltakt>},
-    {&Ui::TForm1::SollTaktEdit, Gerundet<&TOEE::Solltakt>},
-    {&Ui::TForm1::NiProdZtEdit, Gerundet<&TOEE::Nichtproduktionszeit>},
-    {&Ui::TForm1::GesamtMngEdit, Ganzzahl<&TOEE::Gesamtmenge>},
-    {&Ui::TForm1::GeschVerlZtEdit, Gerundet<&TOEE::Geschwindigkeitsverlustzeit>},
-    {&Ui::TForm1::GutMngEdit, Ganzzahl<&TOEE::Gutstueckmenge>},
-    {&Ui::TForm1::GutMngZtEdit, Gerundet<&TOEE::Gutmengenzeit>},
-    {&Ui::TForm1::KalZtEdit, Gerundet<&TOEE::Kalenderzeit>},
-    {&Ui::TForm1::LeistVerlZtEdit, Gerundet<&TOEE::Leistungsverlustzeit>},
-    {&Ui::TForm1::NutzZtEdit, Gerundet<&TOEE::Nutzungszeit>},
-    {&Ui::TForm1::ProdZtEdit, Gerundet<&TOEE::Produktionszeit>},
-    {&Ui::TForm1::StockVerlZtEdit, Gerundet<&TOEE::Stockungsverlustzeit>},
-    {&Ui::TForm1::VerFaktorEdit, Prozent<&TOEE::Verfuegbarkeitsfaktor>},
-    {&Ui::TForm1::LeistFaktorEdit, Prozent<&TOEE::Leistungsfaktor>},
-    {&Ui::TForm1::QualiFaktorEdit, Prozent<&TOEE::Qualitaetsfaktor>},
-    {&Ui::TForm1::OEEEdit, Prozent<&TOEE::Gesamtanlageneffektivitaet>},
-};
-
 // The thirteen cascade times in the order GrafikFuellen hands them over.
 struct TKaskadenFigur {
     void (TOEEPanel::*Setzen)(double);
     double TOEE::*Figur;
+    double TKaskade::*Kaskade;
 };
 
 const TKaskadenFigur KaskadenFiguren[] = {
-    {&TOEEPanel::SetKalender, &TOEE::Kalenderzeit},
-    {&TOEEPanel::SetPlanNichtProd, &TOEE::Nichtproduktionszeit},
-    {&TOEEPanel::SetAuftrag, &TOEE::Auftragszeit},
-    {&TOEEPanel::SetBetrieb, &TOEE::Betriebszeit},
-    {&TOEEPanel::SetUnterbrechungen, &TOEE::Unterbrechungszeit},
-    {&TOEEPanel::SetStoerungen, &TOEE::Stoerzeit},
-    {&TOEEPanel::SetRuesten, &TOEE::Ruestzeit},
-    {&TOEEPanel::SetProduktion, &TOEE::Produktionszeit},
-    {&TOEEPanel::SetNutzen, &TOEE::Nutzungszeit},
-    {&TOEEPanel::SetStockungen, &TOEE::Stockungsverlustzeit},
-    {&TOEEPanel::SetGeschwindigkeit, &TOEE::Geschwindigkeitsverlustzeit},
-    {&TOEEPanel::SetQualitaet, &TOEE::Ausschusszeit},
-    {&TOEEPanel::SetGutmenge, &TOEE::Gutmengenzeit},
+    {&TOEEPanel::SetKalender, &TOEE::Kalenderzeit, &TKaskade::Kalender},
+    {&TOEEPanel::SetPlanNichtProd, &TOEE::Nichtproduktionszeit, &TKaskade::PlanNichtProd},
+    {&TOEEPanel::SetAuftrag, &TOEE::Auftragszeit, &TKaskade::Auftrag},
+    {&TOEEPanel::SetBetrieb, &TOEE::Betriebszeit, &TKaskade::Betrieb},
+    {&TOEEPanel::SetUnterbrechungen, &TOEE::Unterbrechungszeit, &TKaskade::Unterbrechungen},
+    {&TOEEPanel::SetStoerungen, &TOEE::Stoerzeit, &TKaskade::Stoerungen},
+    {&TOEEPanel::SetRuesten, &TOEE::Ruestzeit, &TKaskade::Ruesten},
+    {&TOEEPanel::SetProduktion, &TOEE::Produktionszeit, &TKaskade::Produktion},
+    {&TOEEPanel::SetNutzen, &TOEE::Nutzungszeit, &TKaskade::Nutzen},
+    {&TOEEPanel::SetStockungen, &TOEE::Stockungsverlustzeit, &TKaskade::Stockungen},
+    {&TOEEPanel::SetGeschwindigkeit, &TOEE::Geschwindigkeitsverlustzeit,
+     &TKaskade::Geschwindigkeit},
+    {&TOEEPanel::SetQualitaet, &TOEE::Ausschusszeit, &TKaskade::Qualitaet},
+    {&TOEEPanel::SetGutmenge, &TOEE::Gutmengenzeit, &TKaskade::Gutmenge},
 };
 
 // The window only exists between start-up and shut-down, while both
@@ -137,6 +91,8 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
     setFont(QFont(SchriftFamilie(), 9));
     Form->setupUi(this);
     HinweiseMitCrLf(this);
+    FelderFinden();
+    AenderungsFelderAnlegen();
     SchriftenSetzen();
     Aktionen = new TFormAktionen(*this);
     auto* Leiste = new QMenuBar;
@@ -149,6 +105,36 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::FelderFinden() {
+    for (size_t I = 0; I < FeldFiguren.size(); ++I) {
+        const QString Name = QLatin1String(FeldFiguren[I].Name);
+        FFelder[I] = findChild<TLabeledEdit*>(Name);
+        if (!FFelder[I])
+            throw std::logic_error("Das Fenster hat kein Feld " + Name.toStdString() + ".");
+        FHinweise[I] = FFelder[I]->toolTip();
+    }
+}
+
+// Under the factor's field, in the strip the box has free below the fields,
+// right-aligned with the field's figure; hidden while there is no baseline.
+void TForm1::AenderungsFelderAnlegen() {
+    const std::array<TLabeledEdit*, 4> Faktoren = {Form->VerFaktorEdit, Form->LeistFaktorEdit,
+                                                   Form->QualiFaktorEdit, Form->OEEEdit};
+    QWidget* Box = Form->KennziffernBoxClient;
+    for (size_t I = 0; I < Faktoren.size(); ++I) {
+        auto* Aenderung = new QLabel(Box);
+        Aenderung->setObjectName(
+            Faktoren[I]->objectName().replace(QStringLiteral("Edit"), QStringLiteral("Aenderung")));
+        Aenderung->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        Aenderung->setAccessibleDescription(QStringLiteral("Änderung gegenüber dem Vergleich"));
+        // The field's hint stays reachable where the label reaches behind it.
+        Aenderung->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Aenderung->hide();
+        AenderungPlatzieren(*Aenderung, *Faktoren[I]);
+        FAenderungen[I] = Aenderung;
+    }
+}
 
 QString TForm1::SchriftFamilie() {
     const QStringList Installiert = QFontDatabase::families();
@@ -212,6 +198,7 @@ void TForm1::EingabeAbgeschlossen(TLabeledEdit* Sender) {
         EingabenUebernehmen();
         // Accepted and stored: a later refused entry comes back to this text.
         AlterText = Sender->text();
+        VergleichZeigen();
     } else {
         Sender->setText(AlterText);
         TEingabeHinweis::Zeigen(
@@ -225,6 +212,7 @@ void TForm1::AuftragZtEditEnter(TLabeledEdit* Sender) {
 
 void TForm1::VonDateEditEditingDone() {
     EingabenUebernehmen();
+    VergleichZeigen();
 }
 
 void TForm1::BerechneBtnClick() {
@@ -265,9 +253,14 @@ void TForm1::ErgebnisseAnzeigen() {
     Form->VonTimeEdit->setTime(ZeitVon(O.Startzeitpunkt));
     Form->BisDateEdit->setDate(DatumVon(O.Endezeitpunkt));
     Form->BisTimeEdit->setTime(ZeitVon(O.Endezeitpunkt));
-    for (const TFeldAnzeige& Anzeige : FeldAnzeigen)
-        ((*Form).*Anzeige.Feld)->setText(Anzeige.Text(O));
+    for (size_t I = 0; I < FeldFiguren.size(); ++I)
+        FFelder[I]->setText(FeldFiguren[I].Text(O));
     GrafikFuellen();
+    if (FAngezeigt)
+        *FAngezeigt = O;
+    else
+        FAngezeigt = std::make_unique<TOEE>(O);
+    VergleichZeigen();
 }
 
 void TForm1::GrafikFuellen() {
@@ -327,4 +320,111 @@ void TForm1::DateiTitel(const QString& Name, bool Geaendert) {
 
 void TForm1::DateiOeffnen(const QString& Pfad) {
     Geschuetzt([&] { Aktionen->Dokument().OeffnenDatei(Pfad); });
+}
+
+void TForm1::VergleichMerken() {
+    VergleichSetzen(std::make_unique<TVergleich>(TVergleich::Gemerkt(
+        FAngezeigt ? *FAngezeigt : Berechnung(), QDateTime::currentDateTime())));
+}
+
+void TForm1::VergleichAusDatei(const QString& Pfad) {
+    auto Neu = std::make_unique<TVergleich>();
+    if (const QString Fehler = TVergleich::AusDatei(Pfad, *Neu); !Fehler.isEmpty()) {
+        ShowMessage(Fehler);
+        return;
+    }
+    VergleichSetzen(std::move(Neu));
+}
+
+void TForm1::VergleichAufheben() {
+    VergleichSetzen(nullptr);
+}
+
+void TForm1::VergleichSetzen(std::unique_ptr<TVergleich> Neu) {
+    FVergleich = std::move(Neu);
+    TOEEPanel& Panel = *Form->OEEPanel1;
+    if (FVergleich) {
+        const TOEE& V = FVergleich->Figuren;
+        TKaskade K;
+        for (const TKaskadenFigur& Kaskade : KaskadenFiguren)
+            K.*Kaskade.Kaskade = V.*Kaskade.Figur;
+        Panel.SetVergleich(K);
+        Panel.SetVergleichZeile(QStringLiteral("Vergleich: ") + FVergleich->Herkunft);
+    } else {
+        Panel.VergleichAufheben();
+        Panel.SetVergleichZeile(QString());
+    }
+    VergleichZeigen();
+    emit VergleichGeaendert();
+}
+
+// The strip under the field is lower than a line of the window's font: the
+// label takes the largest font, a point below the window's at most, whose
+// ink fits between the field and the box's bottom, and lets its line's
+// empty top reach up behind the field.
+void TForm1::AenderungPlatzieren(QLabel& Aenderung, const QWidget& Feld) const {
+    const int Oben = Feld.geometry().bottom() + 1;
+    const int Unten = Aenderung.parentWidget()->height();
+    const QString Probe = QStringLiteral("±-+0123456789,% Pp");
+    QFont Schrift = font();
+    for (qreal Punkte = font().pointSizeF() - 1; Punkte > 5; Punkte -= 0.5) {
+        Schrift.setPointSizeF(Punkte);
+        const QFontMetrics Masse(Schrift);
+        if (Masse.tightBoundingRect(Probe).height() + 1 <= Unten - Oben && Masse.height() <= Unten)
+            break;
+    }
+    Aenderung.setFont(Schrift);
+    const int Hoehe = QFontMetrics(Schrift).height();
+    const int Breite =
+        std::max(Feld.width(), QFontMetrics(Schrift).horizontalAdvance(Aenderung.text()));
+    Aenderung.setGeometry(Feld.geometry().right() + 1 - Breite, Unten - Hoehe, Breite, Hoehe);
+}
+
+void TForm1::VergleichZeigen() {
+    if (!FVergleich) {
+        if (!FHinweiseMitVergleich)
+            return;
+        for (size_t I = 0; I < FFelder.size(); ++I)
+            FFelder[I]->setToolTip(FHinweise[I]);
+        for (QLabel* Aenderung : FAenderungen)
+            Aenderung->hide();
+        FHinweiseMitVergleich = false;
+        return;
+    }
+    const TOEE& Neu = Berechnung();
+    const TOEE& Alt = FVergleich->Figuren;
+    for (size_t I = 0; I < FFelder.size(); ++I) {
+        const QString Hinweis =
+            FHinweise[I] + QStringLiteral("\r\n") + FeldFiguren[I].VergleichHinweis(Neu, Alt);
+        if (FFelder[I]->toolTip() != Hinweis)
+            FFelder[I]->setToolTip(Hinweis);
+    }
+    FHinweiseMitVergleich = true;
+
+    // The factors are the last four fields.
+    const size_t Erster = FeldFiguren.size() - FAenderungen.size();
+    for (size_t I = 0; I < FAenderungen.size(); ++I) {
+        QLabel* Aenderung = FAenderungen[I];
+        const TLabeledEdit* Feld = FFelder[Erster + I];
+        const QString Text = FeldFiguren[Erster + I].Aenderung(Neu, Alt);
+        QPalette Farben = Aenderung->palette();
+        QColor Farbe = palette().color(QPalette::WindowText);
+        if (Text.startsWith(QLatin1Char('+')))
+            Farbe = QColor(0, 128, 0);
+        else if (Text.startsWith(QLatin1Char('-')))
+            Farbe = QColor(192, 0, 0);
+        Farben.setColor(QPalette::WindowText, Farbe);
+        Aenderung->setPalette(Farben);
+        Aenderung->setText(Text);
+        Aenderung->setAccessibleName(Feld->LabelCaption() + QLatin1Char(' ') + Text);
+        AenderungPlatzieren(*Aenderung, *Feld);
+        Aenderung->show();
+    }
+}
+
+TErgebnisBericht TForm1::Bericht(const QString& Version) const {
+    TErgebnisBericht Ergebnis = TErgebnisBericht::AusFenster(*this, Version);
+    if (FVergleich)
+        Ergebnis.VergleichEintragen(Berechnung(), FVergleich->Figuren, FVergleich->Herkunft);
+    return Ergebnis;
 }

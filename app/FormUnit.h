@@ -4,9 +4,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
+class QLabel;
 class TFormAktionen;
+struct TErgebnisBericht;
+struct TVergleich;
 class TLabeledEdit;
 class TOEE;
 struct TOeeEintraege;
@@ -45,9 +49,26 @@ public:
     // Opens the .oee file Pfad, as "Öffnen" does.
     void DateiOeffnen(const QString& Pfad);
 
+    // The baseline: the evaluation as last shown ("Als Vergleich merken"),
+    // or the evaluated entries of a .oee file. While one is set, the
+    // factors show their change beside them, every field's hint ends with
+    // the baseline's figure and the change, and the chart marks it. "Neu"
+    // and "Öffnen" keep it.
+    void VergleichMerken();
+    // A bad file is reported and leaves the baseline as it was.
+    void VergleichAusDatei(const QString& Pfad);
+    void VergleichAufheben();
+    const TVergleich* Vergleich() const { return FVergleich.get(); }
+
+    // The evaluation as the window shows it, for the copy and the PDF
+    // sheet, with the baseline's columns while one is set.
+    TErgebnisBericht Bericht(const QString& Version) const;
+
 signals:
     // An entry field's text, or the period, has changed.
     void EintraegeBearbeitet();
+    // A baseline was set or dropped.
+    void VergleichGeaendert();
 
 private:
     void FormCreate();
@@ -66,12 +87,29 @@ private:
 
     void SchriftenSetzen();
     void EreignisseVerbinden();
+    void FelderFinden();
+    void AenderungsFelderAnlegen();
+    void VergleichSetzen(std::unique_ptr<TVergleich> Neu);
+    void AenderungPlatzieren(QLabel& Aenderung, const QWidget& Feld) const;
+    // Brings the factors' changes and the fields' hints up to date.
+    void VergleichZeigen();
 
     // The controls, built from the form resource TFORM1 (FormUnit.ui).
     std::unique_ptr<Ui::TForm1> Form;
     // The text a refused entry returns to: the field's text when it received
     // the focus or, after that, when its entry was last taken over.
     QString AlterText;
+    // The fields of FeldFiguren, in its order, and their hints as the form
+    // defines them.
+    std::array<TLabeledEdit*, 31> FFelder{};
+    std::array<QString, 31> FHinweise;
+    // The change of VF, LF, QF and OEE against the baseline, under each.
+    std::array<QLabel*, 4> FAenderungen{};
+    std::unique_ptr<TVergleich> FVergleich;
+    // OEEBerechnung as last shown, which "Als Vergleich merken" keeps.
+    std::unique_ptr<TOEE> FAngezeigt;
+    // Whether the hints carry a baseline's line now.
+    bool FHinweiseMitVergleich = false;
     // The keyboard, context-menu and menu-bar commands.
     TFormAktionen* Aktionen = nullptr;
     // Context of every handler connection. Being a member, it goes before

@@ -24,6 +24,10 @@ constexpr double Rand = 15.0;
 constexpr double WertRechts = 78.0;
 constexpr double EinheitLinks = 81.0;
 constexpr double DiagrammLinks = 115.0;
+// With a baseline its two columns come after the unit, and the chart moves.
+constexpr double VergleichRechts = 117.0;
+constexpr double AenderungRechts = 140.0;
+constexpr double DiagrammLinksMitVergleich = 147.0;
 
 } // namespace
 
@@ -59,8 +63,10 @@ QByteArray TPdfBlatt::Daten(QWidget& Panel) const {
     if (!DateiName.isEmpty())
         Kopf << QStringLiteral("Datei: ") + DateiName;
     Kopf << QStringLiteral("Betrachtungszeitraum: ") + Bericht.Von + QStringLiteral(" bis ") +
-                Bericht.Bis
-         << QStringLiteral("Programm: ") + Bericht.Titel
+                Bericht.Bis;
+    if (Bericht.MitVergleich())
+        Kopf << QStringLiteral("Vergleich: ") + Bericht.VergleichHerkunft;
+    Kopf << QStringLiteral("Programm: ") + Bericht.Titel
          << QStringLiteral("Exportiert am: ") +
                 Exportiert.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     for (const QString& Zeile : Kopf) {
@@ -69,11 +75,19 @@ QByteArray TPdfBlatt::Daten(QWidget& Panel) const {
     }
     Y += 4 * Mm;
     const double Oben = Y;
+    const auto Rechtsbuendig = [&](double Rechts, double Grundlinie, const QString& Inhalt) {
+        Maler.drawText(QPointF(Rechts * Mm - T.horizontalAdvance(Inhalt), Grundlinie), Inhalt);
+    };
+    if (Bericht.MitVergleich()) {
+        Rechtsbuendig(VergleichRechts, Y + T.ascent(), QStringLiteral("Vergleich"));
+        Rechtsbuendig(AenderungRechts, Y + T.ascent(), QStringLiteral("Änderung"));
+        Y += T.lineSpacing();
+    }
 
     // However many rows there are, they fit above the bottom margin.
     const double Abstand =
         std::min(T.lineSpacing() * 1.2,
-                 ((Hoehe - Rand) * Mm - Oben) /
+                 ((Hoehe - Rand) * Mm - Y) /
                      static_cast<double>(std::max<qsizetype>(Bericht.Zeilen.size(), 1)));
     for (const TBerichtZeile& Eintrag : Bericht.Zeilen) {
         const double Grundlinie = Y + T.ascent();
@@ -81,16 +95,21 @@ QByteArray TPdfBlatt::Daten(QWidget& Panel) const {
         Maler.drawText(QPointF(WertRechts * Mm - T.horizontalAdvance(Eintrag.Text), Grundlinie),
                        Eintrag.Text);
         Maler.drawText(QPointF(EinheitLinks * Mm, Grundlinie), Eintrag.Einheit);
+        if (Bericht.MitVergleich()) {
+            Rechtsbuendig(VergleichRechts, Grundlinie, Eintrag.Vergleich);
+            Rechtsbuendig(AenderungRechts, Grundlinie, Eintrag.Aenderung);
+        }
         Y += Abstand;
     }
 
     // The chart as large as fits, at no less than the minimum resolution of
     // its printed size.
-    const QSizeF Platz((Breite - Rand - DiagrammLinks) * Mm, (Hoehe - Rand) * Mm - Oben);
+    const double Links = Bericht.MitVergleich() ? DiagrammLinksMitVergleich : DiagrammLinks;
+    const QSizeF Platz((Breite - Rand - Links) * Mm, (Hoehe - Rand) * Mm - Oben);
     const QSizeF Groesse = QSizeF(Panel.size()).scaled(Platz, Qt::KeepAspectRatio);
     const double Zoll = Groesse.width() / Schreiber.resolution();
     const double Dichte = std::ceil(Zoll * MindestDpi / std::max(1, Panel.width()));
-    Maler.drawImage(QRectF(QPointF(DiagrammLinks * Mm, Oben), Groesse),
+    Maler.drawImage(QRectF(QPointF(Links * Mm, Oben), Groesse),
                     TFormAktionen::DiagrammBild(Panel, Dichte));
     Maler.end();
     return Pdf;

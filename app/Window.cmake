@@ -11,6 +11,8 @@ oee_configure_target(oee_datei)
 add_library(oee_app STATIC
     FormUnit.cpp FormUnit.h FormUnit.ui
     ErgebnisBericht.cpp ErgebnisBericht.h
+    FeldFiguren.cpp FeldFiguren.h
+    Vergleich.cpp Vergleich.h
     FormAktionen.cpp FormAktionen.h
     Programm.cpp Programm.h
     AufBildschirmPlatzieren.cpp AufBildschirmPlatzieren.h

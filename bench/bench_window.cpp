@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -131,6 +132,24 @@ void BM_BerechnenKlick(benchmark::State& State) {
     Berechnen(State, TNeuzeichnen::Ereignisschleife);
 }
 BENCHMARK(BM_BerechnenKlick)->Unit(benchmark::kMicrosecond);
+
+// The same with a baseline set: every click also brings the factors'
+// changes and the 31 fields' hints up to date, and chart and rings draw the
+// baseline's marks. The other set of entries is the baseline, so every
+// change is real.
+void BM_BerechnenKlickMitVergleich(benchmark::State& State) {
+    Fenster->VergleichMerken();
+    if (!Fenster->Vergleich()) {
+        State.SkipWithError("no baseline");
+        return;
+    }
+    Berechnen(State, TNeuzeichnen::Ereignisschleife);
+    auto* Aenderung = Fenster->findChild<QLabel*>("VerFaktorAenderung");
+    if (!Aenderung || !Aenderung->isVisible() || Aenderung->text().isEmpty())
+        State.SkipWithError("the factors show no change");
+    Fenster->VergleichAufheben();
+}
+BENCHMARK(BM_BerechnenKlickMitVergleich)->Unit(benchmark::kMicrosecond);
 
 void BM_BerechnenKlickGanzesFenster(benchmark::State& State) {
     Berechnen(State, TNeuzeichnen::GanzesFenster);

@@ -160,6 +160,9 @@ public:
         case QAccessible::Name:
             return Ring().Caption();
         case QAccessible::Description:
+            return Ring().HatVergleich()
+                       ? Ring().MittenText() + QStringLiteral(", ") + Ring().VergleichText()
+                       : Ring().MittenText();
         case QAccessible::Value:
             return Ring().MittenText();
         default:

@@ -6,6 +6,7 @@
 #include "platform/Property.h"
 #include "platform/Truncate.h"
 
+#include <QLabel>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -44,6 +45,59 @@ public:
 private:
     QWidget* FPanel;
     bool FVorher;
+};
+
+struct TStufe {
+    size_t Kette;
+    double TKaskade::*Figur;
+    TColor Farbe;
+    const char* Caption;
+};
+
+// The cascade, one chain per level; every level's bars add up to the first
+// bar above it when the figures are consistent. The last chain, the loss
+// bracket, is built apart.
+const TStufe Stufen[] = {
+    {0, &TKaskade::Kalender, clAqua, "Kalenderzeit"},
+    {1, &TKaskade::Auftrag, clAqua, "Auftragszeit"},
+    {1, &TKaskade::PlanNichtProd, clWhite, "NichtProd."},
+    {2, &TKaskade::Betrieb, clAqua, "Betrieb"},
+    {2, &TKaskade::Unterbrechungen, clYellow, "Unterbrechungen"},
+    {3, &TKaskade::Produktion, clLime, "Produktion"},
+    {3, &TKaskade::Ruesten, clBlue, "Rüsten"},
+    {3, &TKaskade::Stoerungen, clRed, "Störung"},
+    {4, &TKaskade::Nutzen, clLime, "Nutzung"},
+    {4, &TKaskade::Geschwindigkeit, clBlue, "Geschwindigkeit"},
+    {4, &TKaskade::Stockungen, clRed, "Stockung"},
+    {5, &TKaskade::Gutmenge, clLime, "Gutmenge"},
+    {5, &TKaskade::Qualitaet, clBlue, "Qualität"},
+};
+
+double Verluste(const TKaskade& K) {
+    return K.Qualitaet + K.Stockungen + K.Geschwindigkeit + K.Stoerungen + K.Ruesten;
+}
+
+// Where each chain's bars end, in the order they are laid end to end.
+std::array<double, TOEEPanel::KettenAnzahl> KettenEnden(const TKaskade& K) {
+    std::array<double, TOEEPanel::KettenAnzahl> Enden{};
+    for (const TStufe& Stufe : Stufen)
+        Enden[Stufe.Kette] = Enden[Stufe.Kette] + K.*Stufe.Figur;
+    Enden[TOEEPanel::KettenAnzahl - 1] = K.Gutmenge + Verluste(K);
+    return Enden;
+}
+
+// Value and MaxValue of the four rings, VF, LF, QF and OEE.
+struct TRingFigur {
+    double TKaskade::*MaxValue;
+    double TKaskade::*Value;
+    const char* Caption;
+};
+
+const TRingFigur RingFiguren[] = {
+    {&TKaskade::Betrieb, &TKaskade::Produktion, "Verfügbarkeit"},
+    {&TKaskade::Produktion, &TKaskade::Nutzen, "Geschwindigkeit"},
+    {&TKaskade::Nutzen, &TKaskade::Gutmenge, "Qualität"},
+    {&TKaskade::Betrieb, &TKaskade::Gutmenge, "OEE"},
 };
 
 } // namespace
@@ -116,7 +170,56 @@ void TOEEPanel::Auffrischen() {
 }
 
 double TOEEPanel::Verlustsumme() const {
-    return FQualitaet + FStockungen + FGeschwindigkeit + FStoerungen + FRuesten;
+    return Verluste(Figuren());
+}
+
+TKaskade TOEEPanel::Figuren() const {
+    TKaskade K;
+    K.Kalender = FKalender;
+    K.Auftrag = FAuftrag;
+    K.PlanNichtProd = FPlanNichtProd;
+    K.Betrieb = FBetrieb;
+    K.Unterbrechungen = FUnterbrechungen;
+    K.Produktion = FProduktion;
+    K.Stoerungen = FStoerungen;
+    K.Ruesten = FRuesten;
+    K.Nutzen = FNutzen;
+    K.Stockungen = FStockungen;
+    K.Geschwindigkeit = FGeschwindigkeit;
+    K.Gutmenge = FGutmenge;
+    K.Qualitaet = FQualitaet;
+    return K;
+}
+
+void TOEEPanel::SetVergleich(const TKaskade& Figuren) {
+    FHatVergleich = true;
+    FVergleich = Figuren;
+    if (FAutoAktualisierung)
+        Auffrischen();
+}
+
+void TOEEPanel::VergleichAufheben() {
+    if (!FHatVergleich)
+        return;
+    FHatVergleich = false;
+    if (FAutoAktualisierung)
+        Auffrischen();
+}
+
+QString TOEEPanel::VergleichZeile() const {
+    return FVergleichZeile ? FVergleichZeile->text() : QString();
+}
+
+void TOEEPanel::SetVergleichZeile(const QString& Text) {
+    if (!FVergleichZeile) {
+        if (Text.isEmpty())
+            return;
+        FVergleichZeile = new QLabel(this);
+        FVergleichZeile->setObjectName(QStringLiteral("VergleichZeile"));
+    }
+    FVergleichZeile->setText(Text);
+    FVergleichZeile->setVisible(!Text.isEmpty());
+    ZeileAnordnen();
 }
 
 void TOEEPanel::resizeEvent(QResizeEvent* Ereignis) {
@@ -140,6 +243,17 @@ void TOEEPanel::Anordnen() {
     FRingPanel->lower();
     KettenAnordnen();
     RingeAnordnen();
+    ZeileAnordnen();
+}
+
+// Above the first chain, over its width.
+void TOEEPanel::ZeileAnordnen() {
+    if (!FVergleichZeile || !FKetten[0])
+        return;
+    const TBalkenKette* Oberste = FKetten[0];
+    const int Hoehe = FVergleichZeile->sizeHint().height();
+    Platzieren(FVergleichZeile, Oberste->x(), Oberste->y() - Hoehe - 2, Oberste->width(), Hoehe);
+    FVergleichZeile->raise();
 }
 
 void TOEEPanel::KettenAnordnen() {
@@ -201,33 +315,12 @@ void TOEEPanel::Aktualisieren() {
 }
 
 void TOEEPanel::KettenFuellen() {
-    struct Balken {
-        size_t Kette;
-        double Wert;
-        TColor Farbe;
-        const char* Caption;
-    };
-    // The cascade, one chain per level; every level's bars add up to the
-    // first bar above it when the figures are consistent.
-    const Balken Stufen[] = {
-        {0, FKalender, clAqua, "Kalenderzeit"},
-        {1, FAuftrag, clAqua, "Auftragszeit"},
-        {1, FPlanNichtProd, clWhite, "NichtProd."},
-        {2, FBetrieb, clAqua, "Betrieb"},
-        {2, FUnterbrechungen, clYellow, "Unterbrechungen"},
-        {3, FProduktion, clLime, "Produktion"},
-        {3, FRuesten, clBlue, "Rüsten"},
-        {3, FStoerungen, clRed, "Störung"},
-        {4, FNutzen, clLime, "Nutzung"},
-        {4, FGeschwindigkeit, clBlue, "Geschwindigkeit"},
-        {4, FStockungen, clRed, "Stockung"},
-        {5, FGutmenge, clLime, "Gutmenge"},
-        {5, FQualitaet, clBlue, "Qualität"},
-    };
+    const TKaskade K = Figuren();
     for (size_t I = 0; I + 1 < FKetten.size(); ++I)
         FKetten[I]->SetBorderStyle(bsNone);
-    for (const Balken& B : Stufen)
-        FKetten[B.Kette]->AddBalken(B.Wert, B.Farbe, QString::fromUtf8(B.Caption));
+    for (const TStufe& Stufe : Stufen)
+        FKetten[Stufe.Kette]->AddBalken(K.*Stufe.Figur, Stufe.Farbe,
+                                        QString::fromUtf8(Stufe.Caption));
     for (size_t I = 0; I + 1 < FKetten.size(); ++I) {
         TBalkenListe& Liste = FKetten[I]->BalkenListe();
         for (int32_t N = 0; N < Liste.Count(); ++N)
@@ -236,15 +329,23 @@ void TOEEPanel::KettenFuellen() {
 
     // The loss bracket: an invisible spacer up to the good-quantity time,
     // then one line over all five losses.
-    TBalkenKette* Verluste = FKetten[KettenAnzahl - 1];
-    const double Summe = Verlustsumme();
-    Verluste->SetBorderStyle(bsNone);
-    Verluste->SetKindOf(bk_Linie);
-    Verluste->AddBalken(FGutmenge);
-    Verluste->BalkenListe().Last()->SetBorderStyle(bsNone);
-    Verluste->AddBalken(Summe, clBlack, QStringLiteral("Verluste"));
-    Verluste->BalkenListe().Last()->SetBorderStyle(bsSingle);
-    Verluste->setVisible(Summe > 0 || std::isnan(Summe));
+    TBalkenKette* Verlustkette = FKetten[KettenAnzahl - 1];
+    const double Summe = Verluste(K);
+    Verlustkette->SetBorderStyle(bsNone);
+    Verlustkette->SetKindOf(bk_Linie);
+    Verlustkette->AddBalken(FGutmenge);
+    Verlustkette->BalkenListe().Last()->SetBorderStyle(bsNone);
+    Verlustkette->AddBalken(Summe, clBlack, QStringLiteral("Verluste"));
+    Verlustkette->BalkenListe().Last()->SetBorderStyle(bsSingle);
+    Verlustkette->setVisible(Summe > 0 || std::isnan(Summe));
+
+    const auto Enden = KettenEnden(FVergleich);
+    for (size_t I = 0; I < FKetten.size(); ++I) {
+        if (FHatVergleich)
+            FKetten[I]->SetVergleichEnde(Enden[I]);
+        else
+            FKetten[I]->VergleichAufheben();
+    }
 }
 
 void TOEEPanel::RingeSetzen() {
@@ -255,21 +356,19 @@ void TOEEPanel::RingeSetzen() {
         Ring->SetAutoCaptionCenter(Ring->CaptionCenter().isEmpty());
         Ring->SetOnRingClick([this, Ring](QObject*) { RingGeklickt(Ring); });
     }
-    struct Figuren {
-        double MaxValue;
-        double Value;
-        const char* Caption;
-    };
-    const Figuren Werte[] = {{FBetrieb, FProduktion, "Verfügbarkeit"},
-                             {FProduktion, FNutzen, "Geschwindigkeit"},
-                             {FNutzen, FGutmenge, "Qualität"},
-                             {FBetrieb, FGutmenge, "OEE"}};
+    const TKaskade K = Figuren();
     for (size_t I = 0; I < FRinge.size(); ++I) {
-        FRinge[I]->SetMaxValue(Werte[I].MaxValue);
-        FRinge[I]->SetValue(Werte[I].Value);
-        FRinge[I]->SetCaption(QString::fromUtf8(Werte[I].Caption));
+        const TRingFigur& Figur = RingFiguren[I];
+        TRing* Ring = FRinge[I];
+        Ring->SetMaxValue(K.*Figur.MaxValue);
+        Ring->SetValue(K.*Figur.Value);
+        Ring->SetCaption(QString::fromUtf8(Figur.Caption));
+        if (FHatVergleich)
+            Ring->SetVergleich(FVergleich.*Figur.Value, FVergleich.*Figur.MaxValue);
+        else
+            Ring->VergleichAufheben();
         // A pointer resting on the ring sees the new figure at once.
-        if (FRinge[I]->underMouse())
+        if (Ring->underMouse())
             RingHinweisSetzen(I);
     }
 }
@@ -278,9 +377,12 @@ void TOEEPanel::RingHinweisSetzen(size_t Nummer) {
     // World-class references of VF, LF, QF and OEE, in percent.
     static const double Weltklasse[] = {90.0, 95.0, 99.9, 85.0};
     TRing* Ring = FRinge.at(Nummer);
-    Ring->SetHint(Ring->Caption() + QStringLiteral(": ") + Ring->MittenText() +
-                  QStringLiteral(" (Weltklasse: ") + FormatPercent(Weltklasse[Nummer]) +
-                  QLatin1Char(')'));
+    QString Hinweis = Ring->Caption() + QStringLiteral(": ") + Ring->MittenText() +
+                      QStringLiteral(" (Weltklasse: ") + FormatPercent(Weltklasse[Nummer]) +
+                      QLatin1Char(')');
+    if (Ring->HatVergleich())
+        Hinweis += QStringLiteral("\r\n") + Ring->VergleichText();
+    Ring->SetHint(Hinweis);
 }
 
 void TOEEPanel::BalkenGeklickt(TBalkenKette* Kette, int32_t BalkenNummer) {

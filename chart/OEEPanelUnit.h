@@ -11,7 +11,26 @@
 #include <functional>
 #include <utility>
 
+class QLabel;
 class QResizeEvent;
+
+// The thirteen cascade times of one evaluation, in minutes, as the panel's
+// properties of the same names hold them.
+struct TKaskade {
+    double Kalender = 0.0;
+    double Auftrag = 0.0;
+    double PlanNichtProd = 0.0;
+    double Betrieb = 0.0;
+    double Unterbrechungen = 0.0;
+    double Produktion = 0.0;
+    double Stoerungen = 0.0;
+    double Ruesten = 0.0;
+    double Nutzen = 0.0;
+    double Stockungen = 0.0;
+    double Geschwindigkeit = 0.0;
+    double Gutmenge = 0.0;
+    double Qualitaet = 0.0;
+};
 
 // Called with the ring that was clicked.
 using TRingeClick = std::function<void(TRing* Ring)>;
@@ -113,6 +132,23 @@ public:
     // Sum of the five losses as the loss bracket shows it.
     double Verlustsumme() const;
 
+    // The current figures as one record.
+    TKaskade Figuren() const;
+
+    // A baseline to compare with: every chain marks where the baseline's
+    // bars end and every ring where its sector would end, and the rings'
+    // hints and descriptions name its percentage and the change. Setting or
+    // dropping it refreshes and repaints like a changed figure; without one
+    // the chart is drawn exactly as before.
+    bool HatVergleich() const { return FHatVergleich; }
+    const TKaskade& Vergleich() const { return FVergleich; }
+    void SetVergleich(const TKaskade& Figuren);
+    void VergleichAufheben();
+    // A line above the chains saying what the baseline is; hidden while
+    // empty.
+    QString VergleichZeile() const;
+    void SetVergleichZeile(const QString& Text);
+
 signals:
     // After every Aktualisieren.
     void Aktualisiert();
@@ -129,6 +165,7 @@ private:
     void Anordnen();
     void KettenAnordnen();
     void RingeAnordnen();
+    void ZeileAnordnen();
     void BalkenGeklickt(TBalkenKette* Kette, int32_t BalkenNummer);
     void RingGeklickt(TRing* Ring);
     // Caption, percentage as drawn and the world-class reference.
@@ -160,4 +197,7 @@ private:
     QString FMitteOEE;
     TRingeClick FOnRingeClick;
     TBalkenClick FOnBalkenClick;
+    bool FHatVergleich = false;
+    TKaskade FVergleich;
+    QLabel* FVergleichZeile = nullptr;
 };

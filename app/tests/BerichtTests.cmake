@@ -14,3 +14,8 @@ if(NOT WIN32)
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_zugang.sh $<TARGET_FILE:oee-rechner>)
     set_tests_properties(e2e_zugang PROPERTIES TIMEOUT 180)
 endif()
+
+# The baseline: noted or read from a file, shown beside the factors, in the
+# hints, the chart and the copy, and dropped again.
+oee_add_qtest(tst_form_vergleich SOURCES tst_form_vergleich.cpp FormFixture.h OeeBeispiel.h
+              LIBS oee_app oee_version_record)

@@ -4,6 +4,9 @@
 farben <bild.ppm> <x> <y> <farbe>*4: each of the four rings (VF, LF, QF, OEE)
 is mostly drawn in the named colour (gelb, gruen, rot).
 geaendert <vorher.ppm> <nachher.ppm> <x> <y>: the chart area differs.
+aenderungen <bild.ppm> <x> <y> <farbe>*2: under VF and under LF, in the box
+"Kennziffern", the change against the baseline is written in the named
+colour (gruen or rot).
 x, y: the window's upper-left corner on the screen.
 """
 import sys
@@ -13,6 +16,8 @@ import sys
 # below the middle one.
 RINGE = [(690, 290, 805, 405), (902, 290, 1017, 405), (1117, 290, 1232, 405), (902, 425, 1017, 540)]
 DIAGRAMM = (640, 16, 1288, 568)
+# Under the fields VF and LF in the box "Kennziffern", to the box's bottom.
+AENDERUNGEN = [(36, 535, 94, 568), (148, 535, 206, 568)]
 FARBEN = {"gelb": (255, 255, 0), "gruen": (0, 255, 0), "rot": (255, 0, 0)}
 
 
@@ -70,8 +75,30 @@ def geaendert(vorher, nachher, x, y):
     return unterschied > 100
 
 
+def textfarbe(farbe, name):
+    """Antialiased text: the pixels clearly of the colour, not grey."""
+    r, g, b = farbe
+    if name == "gruen":
+        return g >= 80 and g - max(r, b) >= 50
+    return r >= 120 and r - max(g, b) >= 70
+
+
+def aenderungen(pfad, x, y, erwartet):
+    bild = lesen(pfad)
+    gut = True
+    for kasten, name in zip(AENDERUNGEN, erwartet):
+        anzahl = zaehlen(bild, kasten, x, y)
+        treffer = {n: sum(a for f, a in anzahl.items() if textfarbe(f, n)) for n in ("gruen", "rot")}
+        print(f"Änderung bei {kasten}: {treffer}, erwartet {name}")
+        anders = "rot" if name == "gruen" else "gruen"
+        gut &= treffer[name] >= 10 and treffer[anders] == 0
+    return gut
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "farben":
+    if sys.argv[1] == "aenderungen":
+        ok = aenderungen(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5:7])
+    elif sys.argv[1] == "farben":
         ok = farben(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5:9])
     else:
         ok = geaendert(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]))

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in a real window on a private X server: its
 # caption proves the version resource is read through the Windows API, the
-# four rings show their start colours, and an entry typed with real keys
-# followed by a click on "Berechnen" changes the chart. Then on Wine's own
+# four rings show their start colours, an entry typed with real keys
+# followed by a click on "Berechnen" changes the chart, and a baseline noted
+# with Ctrl+M shows its changes in green and red. Then on Wine's own
 # 1366 x 768 desktop at 120 dpi, too small for the window: its frame, title
 # bar included, lies on that desktop.
 # Usage: e2e_windows.sh <oee-rechner.exe> <folder for the screenshots>
@@ -87,6 +88,25 @@ echo "Ringe in Startfarben, Diagramm nach \"Berechnen\" geändert"
 # Dates, times and entries typed with real keys, read back through the copy.
 python3 "$HIER/e2e_tippen.py" "$X" "$Y" || fehler "Eingaben nicht wie getippt"
 kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
+
+# A baseline: 100 minutes of set-up, F9, Ctrl+M; then 200 minutes and F9
+# make VF worse (red) and LF better (green) beside the factors.
+ruestzeit_berechnen() {
+    xdotool mousemove $((X + 364)) $((Y + 206)) click 1
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$1"
+    xdotool key F9
+}
+ruestzeit_berechnen 100
+warte_auf_ruhiges_bild "$ARBEIT/hundert.ppm" 30 || fehler "kein ruhiges Bild nach F9"
+xdotool key ctrl+m
+ruestzeit_berechnen 200
+warte_auf_ruhiges_bild "$ARBEIT/vergleich.ppm" 30 \
+    python3 "$HIER/e2e_ringe.py" aenderungen "$ARBEIT/vergleich.ppm" "$X" "$Y" rot gruen || true
+pnmtopng "$ARBEIT/vergleich.ppm" >"$BILDER/windows-vergleich.png"
+python3 "$HIER/e2e_ringe.py" aenderungen "$ARBEIT/vergleich.ppm" "$X" "$Y" rot gruen ||
+    fehler "VF nicht rot, LF nicht grün gegenüber dem Vergleich (Bild: $BILDER/windows-vergleich.png)"
+echo "Vergleich: VF rot, LF grün"
 
 # Wine's desktop draws the frames itself; each window is an X window of the
 # frame's size, a child of the desktop's. The display's resolution is read

@@ -1,6 +1,7 @@
 """The running program over AT-SPI: the menu bar with its menus, the chart's
 rings and bars with their names, values and descriptions, before and after an
-evaluation that the keyboard starts with F9. Usage: e2e_zugang.py <executable> <work folder>"""
+evaluation that the keyboard starts with F9, and with a baseline noted by
+Ctrl+M. Usage: e2e_zugang.py <executable> <work folder>"""
 import os
 import subprocess
 import sys
@@ -141,6 +142,45 @@ try:
     if "<table>" not in html or "<td>68,9 %</td>" not in html:
         fehler("HTML der Zwischenablage: " + repr(html))
     print("Zwischenablage:", len(zeilen) - 1, "Zeilen Text, HTML-Tabelle")
+
+    # Ctrl+M notes this evaluation as the baseline; 200 minutes of set-up
+    # again and F9 make VF worse by 11,1 points.
+    def aenderungen():
+        gefunden = []
+        pyatspi.findAllDescendants(app, lambda a: a is not None
+                                   and a.getRole() == pyatspi.ROLE_LABEL
+                                   and a.getState().contains(pyatspi.STATE_SHOWING)
+                                   and a.description == "Änderung gegenüber dem Vergleich"
+                                   and gefunden.append(a.name))
+        return sorted(gefunden)
+    if aenderungen():
+        fehler("Änderungen ohne Vergleich: " + repr(aenderungen()))
+    xdotool("key", "ctrl+m")
+    xdotool("mousemove", str(x + b // 2), str(y + h // 2), "click", "1")
+    warten(lambda: feld.getState().contains(pyatspi.STATE_FOCUSED), "Fokus im Feld Rüstzeiten")
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "200")
+    xdotool("key", "F9")
+    warten(lambda: ring(app, "Verfügbarkeit")[1] == "57,8 %, Vergleich: 68,9 % (-11,1 Pp)",
+           "Beschreibung der Verfügbarkeit mit Vergleich, gelesen: "
+           + repr(ring(app, "Verfügbarkeit")[1]))
+    erwartet = ["LF: +9,1 Pp", "OEE: ±0,0 Pp", "QF: ±0,0 Pp", "VF: -11,1 Pp"]
+    warten(lambda: aenderungen() == erwartet, "die Änderungen " + repr(erwartet)
+           + ", gelesen: " + repr(aenderungen()))
+    if not feld.description.endswith("Vergleich: 100 min (+100 min)"):
+        fehler("Beschreibung von Rüstzeiten: " + repr(feld.description))
+    print("mit Vergleich:", ring(app, "Verfügbarkeit")[1], "-", ", ".join(aenderungen()))
+
+    # The menu "Auswertung" lists the baseline's commands; "aufheben" by
+    # its letter drops the baseline.
+    xdotool("key", "alt+a")
+    erwartet = ["Berechnen", "Als Vergleich merken", "Vergleich aus Datei…", "Vergleich aufheben"]
+    warten(lambda: eintraege() == erwartet, "die Einträge von Auswertung, gezeigt: "
+           + repr(eintraege()))
+    xdotool("key", "a")
+    warten(lambda: not aenderungen(), "keine Änderungen nach Vergleich aufheben")
+    warten(lambda: ring(app, "Verfügbarkeit")[1] == "57,8 %", "Verfügbarkeit ohne Vergleich")
+    print("Auswertung:", ", ".join(erwartet), "- Vergleich aufgehoben")
     if programm.poll() is not None:
         fehler("das Programm hat sich beendet")
 finally:

@@ -63,11 +63,11 @@ const char* const Ausgabefolge[] = {
 };
 
 // Chart property and the figure of TOEE it shows, in minutes.
-struct TKaskade {
+struct TKaskadenProbe {
     const char* Eigenschaft;
     double TOEE::*Figur;
 };
-const TKaskade Kaskade[] = {
+const TKaskadenProbe Kaskade[] = {
     {"Kalender", &TOEE::Kalenderzeit},
     {"PlanNichtProd", &TOEE::Nichtproduktionszeit},
     {"Auftrag", &TOEE::Auftragszeit},
@@ -146,7 +146,7 @@ private slots:
     // The chart shows the constructor's evaluation, unrounded.
     void startDiagramm() {
         auto* Panel = Feld<TOEEPanel>("OEEPanel1");
-        for (const TKaskade& K : Kaskade)
+        for (const TKaskadenProbe& K : Kaskade)
             QCOMPARE(Panel->property(K.Eigenschaft).toDouble(), OEEBerechnung->*K.Figur);
     }
 
@@ -253,7 +253,7 @@ private slots:
         QTest::mouseClick(Feld("AuftragZtEdit"), Qt::LeftButton);
         auto TexteVorher = Texte();
         std::vector<double> DiagrammVorher;
-        for (const TKaskade& K : Kaskade)
+        for (const TKaskadenProbe& K : Kaskade)
             DiagrammVorher.push_back(Panel->property(K.Eigenschaft).toDouble());
         const double BetriebVorher = OEEBerechnung->Betriebszeit;
 
@@ -263,7 +263,7 @@ private slots:
         TexteVorher["AuftragZtEdit"] = "900";
         QCOMPARE(Texte(), TexteVorher);
         std::vector<double> DiagrammNachher;
-        for (const TKaskade& K : Kaskade)
+        for (const TKaskadenProbe& K : Kaskade)
             DiagrammNachher.push_back(Panel->property(K.Eigenschaft).toDouble());
         QVERIFY(DiagrammNachher == DiagrammVorher);
 
@@ -533,10 +533,10 @@ private slots:
                     [&Folge, Edit] { Folge << Edit->objectName(); });
             Handlerspione.push_back(std::make_unique<QSignalSpy>(Edit, &TTimeEdit::EditingDone));
         }
-        for (const TKaskade& K : Kaskade)
+        for (const TKaskadenProbe& K : Kaskade)
             Panel->setProperty(K.Eigenschaft, -1.0);
         connect(Panel, &TOEEPanel::Aktualisiert, &Kontext, [&] {
-            for (const TKaskade& K : Kaskade)
+            for (const TKaskadenProbe& K : Kaskade)
                 if (Panel->property(K.Eigenschaft).toDouble() != -1.0 &&
                     !Folge.contains(K.Eigenschaft))
                     Folge << K.Eigenschaft;
@@ -553,7 +553,7 @@ private slots:
         for (const auto& Spion : Handlerspione)
             QCOMPARE(Spion->size(), 0);
         QVERIFY(TEingaben(*OEEBerechnung) == EingabenVorher);
-        for (const TKaskade& K : Kaskade)
+        for (const TKaskadenProbe& K : Kaskade)
             QCOMPARE(Panel->property(K.Eigenschaft).toDouble(), OEEBerechnung->*K.Figur);
     }
 

@@ -172,10 +172,13 @@ private slots:
     // their own edit menu.
     void kontextmenue_data() {
         QTest::addColumn<QString>("Ziel");
-        QTest::newRow("Diagramm") << "OEEPanel1";
-        QTest::newRow("Ring") << "VF";
-        QTest::newRow("Anzeigefeld") << "KalZtEdit";
-        QTest::newRow("Mengen") << "MengenBox";
+        QTest::addColumn<QStringList>("Vergleich");
+        const QStringList Diagramm{"Als Vergleich merken|Ctrl+M", "Vergleich aus Datei…|",
+                                   "Vergleich aufheben|"};
+        QTest::newRow("Diagramm") << "OEEPanel1" << Diagramm;
+        QTest::newRow("Ring") << "VF" << Diagramm;
+        QTest::newRow("Anzeigefeld") << "KalZtEdit" << QStringList();
+        QTest::newRow("Mengen") << "MengenBox" << QStringList();
     }
     void kontextmenue() {
         QFETCH(QString, Ziel);
@@ -197,8 +200,10 @@ private slots:
         QContextMenuEvent Rechts(QContextMenuEvent::Mouse, QPoint(5, 5),
                                  Widget->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(Widget, &Rechts);
+        QFETCH(QStringList, Vergleich);
         QCOMPARE(Eintraege, (QStringList{"Berechnen|F9", "Ergebnisse kopieren|Ctrl+Shift+C",
-                                         "Diagramm kopieren|"}));
+                                         "Diagramm kopieren|"} +
+                             Vergleich));
         ErwarteStartbericht();
     }
 

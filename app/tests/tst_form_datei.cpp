@@ -85,7 +85,9 @@ private slots:
                                   Beendentaste().toString() + ")",
                               "&Bearbeiten: Ergebnisse &kopieren(Ctrl+Shift+C) &Diagramm "
                               "kopieren()",
-                              "&Auswertung: &Berechnen(F9)", "&Hilfe: Ü&ber OEE-Rechner…()"}));
+                              "&Auswertung: &Berechnen(F9) — Als &Vergleich merken(Ctrl+M) "
+                              "Vergleich aus &Datei…() Vergleich &aufheben()",
+                              "&Hilfe: Ü&ber OEE-Rechner…()"}));
         // The context menu shows the very same commands.
         auto* Aktionen = Fenster->findChild<TFormAktionen*>();
         QVERIFY(Aktionen);

@@ -75,6 +75,31 @@ private slots:
               QString("29,4 %"), QString("Gesamtmenge"), QString("26540"), QString("Stück/min")})
             QVERIFY2(Text.contains(Teil), qPrintable(Teil + " fehlt in:\n" + Text));
         QVERIFY2(!Text.contains("Datei:"), "keine Datei geöffnet");
+        QVERIFY2(!Text.contains("Vergleich") && !Text.contains("Änderung"), "kein Vergleich");
+    }
+
+    // With a baseline: its line in the head, and both columns for every row.
+    void mitVergleich() {
+        Fenster->VergleichMerken();
+        QVERIFY(Eingeben("RueZtEdit", "100"));
+        Berechnen();
+        const QString Frueher = Ziel;
+        Ziel = Ordner.filePath("Vergleich.pdf");
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+P"));
+        QVERIFY(Meldungen.isEmpty());
+        const QString Text = QString::fromUtf8(Poppler("pdftotext", {"-layout", Ziel, "-"}));
+        Fenster->VergleichAufheben();
+        Ziel = Frueher;
+        const QRegularExpression Zeilen[] = {
+            QRegularExpression("Vergleich: gemerkt \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"),
+            QRegularExpression("Vergleich +Änderung"),
+            QRegularExpression("Rüstzeiten +100 +min +200 +-100"),
+            QRegularExpression("Gutstückmenge +23840 +Stück +23840 +±0"),
+            QRegularExpression("VF +68,9 % +57,8 % +\\+11,1 Pp"),
+            QRegularExpression("LF +47,6 % +56,7 % +-9,1 Pp")};
+        for (const QRegularExpression& Zeile : Zeilen)
+            QVERIFY2(Zeile.match(Text).hasMatch(),
+                     qPrintable(Zeile.pattern() + " fehlt in:\n" + Text));
     }
 
     // Every font is embedded.

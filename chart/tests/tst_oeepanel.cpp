@@ -1,6 +1,9 @@
 #include "chart/OEEPanelUnit.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -61,6 +64,7 @@ private slots:
     void foreignControlStaysOnTop();
     void badFiguresDoNotCrash_data();
     void badFiguresDoNotCrash();
+    void baseline();
     void tinyPanels_data();
     void tinyPanels();
 };
@@ -409,6 +413,67 @@ void TstOEEPanel::tinyPanels() {
     QVERIFY(P->VF()->width() <= qMax(0, groesse.width() / 3));
     P->SetKalender(5);
     QVERIFY(!P->grab().isNull() || groesse.isEmpty());
+}
+
+// A baseline reaches every chain and ring; dropped again, the chart is the
+// same picture as before it was set.
+void TstOEEPanel::baseline() {
+    const QLocale Vorher = QLocale();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto Zurueck = qScopeGuard([&] { QLocale::setDefault(Vorher); });
+    Fenster F(648, 552);
+    TOEEPanel& P = *F.Panel;
+    const QImage Ohne = P.grab().toImage();
+    QVERIFY(!P.HatVergleich());
+
+    TKaskade V = P.Figuren();
+    V.Ruesten = 220;
+    V.Produktion = 504;
+    V.Nutzen = 424;
+    V.Gutmenge = 414;
+    P.SetVergleich(V);
+    P.SetVergleichZeile("Vergleich: gemerkt 13.12.2026 14:05");
+    QVERIFY(P.HatVergleich());
+    const double Enden[] = {1024,
+                            964 + 60,
+                            784 + 180,
+                            504 + 220 + 60,
+                            424 + 30 + 50,
+                            414 + 10,
+                            414 + 10 + 50 + 30 + 60 + 220};
+    for (int K = 0; K < TOEEPanel::KettenAnzahl; ++K) {
+        QVERIFY(P.Kette(K)->HatVergleich());
+        QCOMPARE(P.Kette(K)->VergleichEnde(), Enden[K]);
+    }
+    const TRing* Ringe[] = {P.VF(), P.LF(), P.QF(), P.OEE()};
+    const double Werte[][2] = {{504, 784}, {424, 504}, {414, 424}, {414, 784}};
+    for (int R = 0; R < 4; ++R) {
+        QCOMPARE(Ringe[R]->VergleichValue(), Werte[R][0]);
+        QCOMPARE(Ringe[R]->VergleichMaxValue(), Werte[R][1]);
+    }
+    // VF now 604 of 784 = 77,0 %, the baseline 504 of 784 = 64,3 %.
+    QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(P.VF());
+    QVERIFY(Zugang);
+    QCOMPARE(Zugang->text(QAccessible::Description),
+             QString("77,0 %, Vergleich: 64,3 % (+12,8 Pp)"));
+    QEnterEvent Eintritt(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(P.VF(), &Eintritt);
+    QVERIFY(P.VF()->Hint().endsWith("\r\nVergleich: 64,3 % (+12,8 Pp)"));
+
+    auto* Zeile = P.findChild<QLabel*>("VergleichZeile");
+    QVERIFY(Zeile && Zeile->isVisible());
+    QCOMPARE(Zeile->text(), QString("Vergleich: gemerkt 13.12.2026 14:05"));
+    QVERIFY(Zeile->geometry().bottom() < P.Kette(0)->y());
+    QVERIFY(Zeile->geometry().top() >= 0);
+    QVERIFY(P.grab().toImage() != Ohne);
+
+    P.VergleichAufheben();
+    P.SetVergleichZeile(QString());
+    QVERIFY(!Zeile->isVisible());
+    for (int K = 0; K < TOEEPanel::KettenAnzahl; ++K)
+        QVERIFY(!P.Kette(K)->HatVergleich());
+    QCOMPARE(Zugang->text(QAccessible::Description), QString("77,0 %"));
+    QCOMPARE(P.grab().toImage(), Ohne);
 }
 
 QTEST_MAIN(TstOEEPanel)
