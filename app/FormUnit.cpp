@@ -130,8 +130,11 @@ void TForm1::AenderungsFelderAnlegen() {
         Aenderung->setAccessibleDescription(QStringLiteral("Änderung gegenüber dem Vergleich"));
         // The field's hint stays reachable where the label reaches behind it.
         Aenderung->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Placed when a baseline is set, once the box has its final size;
+        // until then a hidden sliver within its field.
+        const QRect Feld = Faktoren[I]->geometry();
+        Aenderung->setGeometry(Feld.x(), Feld.bottom(), Feld.width(), 1);
         Aenderung->hide();
-        AenderungPlatzieren(*Aenderung, *Faktoren[I]);
         FAenderungen[I] = Aenderung;
     }
 }
@@ -354,6 +357,13 @@ void TForm1::VergleichSetzen(std::unique_ptr<TVergleich> Neu) {
         Panel.VergleichAufheben();
         Panel.SetVergleichZeile(QString());
     }
+    if (FVergleich) {
+        const size_t Erster = FeldFiguren.size() - FAenderungen.size();
+        for (size_t I = 0; I < FAenderungen.size(); ++I) {
+            FAenderungen[I]->clear();
+            AenderungPlatzieren(*FAenderungen[I], *FFelder[Erster + I]);
+        }
+    }
     VergleichZeigen();
     emit VergleichGeaendert();
 }
@@ -361,7 +371,7 @@ void TForm1::VergleichSetzen(std::unique_ptr<TVergleich> Neu) {
 // The strip under the field is lower than a line of the window's font: the
 // label takes the largest font, a point below the window's at most, whose
 // ink fits between the field and the box's bottom, and lets its line's
-// empty top reach up behind the field.
+// empty top reach up behind the field. A wider text grows to the left.
 void TForm1::AenderungPlatzieren(QLabel& Aenderung, const QWidget& Feld) const {
     const int Oben = Feld.geometry().bottom() + 1;
     const int Unten = Aenderung.parentWidget()->height();
@@ -375,9 +385,7 @@ void TForm1::AenderungPlatzieren(QLabel& Aenderung, const QWidget& Feld) const {
     }
     Aenderung.setFont(Schrift);
     const int Hoehe = QFontMetrics(Schrift).height();
-    const int Breite =
-        std::max(Feld.width(), QFontMetrics(Schrift).horizontalAdvance(Aenderung.text()));
-    Aenderung.setGeometry(Feld.geometry().right() + 1 - Breite, Unten - Hoehe, Breite, Hoehe);
+    Aenderung.setGeometry(Feld.x(), Unten - Hoehe, Feld.width(), Hoehe);
 }
 
 void TForm1::VergleichZeigen() {
@@ -388,16 +396,18 @@ void TForm1::VergleichZeigen() {
             FFelder[I]->setToolTip(FHinweise[I]);
         for (QLabel* Aenderung : FAenderungen)
             Aenderung->hide();
+        FVergleichZeilen.fill(QString());
         FHinweiseMitVergleich = false;
         return;
     }
     const TOEE& Neu = Berechnung();
     const TOEE& Alt = FVergleich->Figuren;
     for (size_t I = 0; I < FFelder.size(); ++I) {
-        const QString Hinweis =
-            FHinweise[I] + QStringLiteral("\r\n") + FeldFiguren[I].VergleichHinweis(Neu, Alt);
-        if (FFelder[I]->toolTip() != Hinweis)
-            FFelder[I]->setToolTip(Hinweis);
+        QString Zeile = FeldFiguren[I].VergleichHinweis(Neu, Alt);
+        if (Zeile == FVergleichZeilen[I])
+            continue;
+        FFelder[I]->setToolTip(FHinweise[I] + QStringLiteral("\r\n") + Zeile);
+        FVergleichZeilen[I] = std::move(Zeile);
     }
     FHinweiseMitVergleich = true;
 
@@ -407,18 +417,28 @@ void TForm1::VergleichZeigen() {
         QLabel* Aenderung = FAenderungen[I];
         const TLabeledEdit* Feld = FFelder[Erster + I];
         const QString Text = FeldFiguren[Erster + I].Aenderung(Neu, Alt);
-        QPalette Farben = Aenderung->palette();
-        QColor Farbe = palette().color(QPalette::WindowText);
-        if (Text.startsWith(QLatin1Char('+')))
-            Farbe = QColor(0, 128, 0);
-        else if (Text.startsWith(QLatin1Char('-')))
-            Farbe = QColor(192, 0, 0);
-        Farben.setColor(QPalette::WindowText, Farbe);
-        Aenderung->setPalette(Farben);
-        Aenderung->setText(Text);
-        Aenderung->setAccessibleName(Feld->LabelCaption() + QLatin1Char(' ') + Text);
-        AenderungPlatzieren(*Aenderung, *Feld);
-        Aenderung->show();
+        // Most clicks change a few figures only: what stays is left alone.
+        if (Aenderung->text() != Text) {
+            QColor Farbe = palette().color(QPalette::WindowText);
+            if (Text.startsWith(QLatin1Char('+')))
+                Farbe = QColor(0, 128, 0);
+            else if (Text.startsWith(QLatin1Char('-')))
+                Farbe = QColor(192, 0, 0);
+            if (Aenderung->palette().color(QPalette::WindowText) != Farbe) {
+                QPalette Farben = Aenderung->palette();
+                Farben.setColor(QPalette::WindowText, Farbe);
+                Aenderung->setPalette(Farben);
+            }
+            Aenderung->setText(Text);
+            Aenderung->setAccessibleName(Feld->LabelCaption() + QLatin1Char(' ') + Text);
+            const int Breite =
+                std::max(Feld->width(), Aenderung->fontMetrics().horizontalAdvance(Text));
+            if (Breite != Aenderung->width())
+                Aenderung->setGeometry(Feld->geometry().right() + 1 - Breite, Aenderung->y(),
+                                       Breite, Aenderung->height());
+        }
+        if (Aenderung->isHidden())
+            Aenderung->show();
     }
 }
 

@@ -103,6 +103,8 @@ private:
     // defines them.
     std::array<TLabeledEdit*, 31> FFelder{};
     std::array<QString, 31> FHinweise;
+    // The baseline's line at the end of each hint, as last set.
+    std::array<QString, 31> FVergleichZeilen;
     // The change of VF, LF, QF and OEE against the baseline, under each.
     std::array<QLabel*, 4> FAenderungen{};
     std::unique_ptr<TVergleich> FVergleich;
