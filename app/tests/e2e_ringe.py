@@ -17,7 +17,7 @@ import sys
 RINGE = [(690, 290, 805, 405), (902, 290, 1017, 405), (1117, 290, 1232, 405), (902, 425, 1017, 540)]
 DIAGRAMM = (640, 16, 1288, 568)
 # Under the fields VF and LF in the box "Kennziffern", to the box's bottom.
-AENDERUNGEN = [(36, 535, 94, 568), (148, 535, 206, 568)]
+AENDERUNGEN = [(40, 545, 125, 570), (150, 545, 235, 570)]
 FARBEN = {"gelb": (255, 255, 0), "gruen": (0, 255, 0), "rot": (255, 0, 0)}
 
 
