@@ -144,6 +144,12 @@ void TCanvas::SetFontStyle(TFontStyles Stil) {
 }
 
 void TCanvas::SchriftAnwenden() {
+    for (const TGemachteSchrift& Eintrag : FSchriften)
+        if (Eintrag.Hoehe == FFontHeight && Eintrag.Stil == FFontStyle && Eintrag.Basis == FBasis) {
+            FFont = Eintrag.Schrift;
+            FMetrik = QFontMetrics(FFont);
+            return;
+        }
     QFont Schrift = FBasis;
     Schrift.setBold((FFontStyle & fsBold) != 0);
     Schrift.setItalic((FFontStyle & fsItalic) != 0);
@@ -156,6 +162,8 @@ void TCanvas::SchriftAnwenden() {
         Schrift.setPixelSize(PixelGroesse(Schrift, FFontHeight));
     FFont = Schrift;
     FMetrik = QFontMetrics(FFont);
+    FSchriften[FNaechsteSchrift] = {FBasis, FFontHeight, FFontStyle, FFont};
+    FNaechsteSchrift = (FNaechsteSchrift + 1) % FSchriften.size();
 }
 
 // The largest pixel size whose cell (ascent + descent) is at most
@@ -442,7 +450,8 @@ void TCanvas::AngleArc(int X, int Y, int Radius, double StartWinkel, double Schw
 }
 
 // Scan-line fill: each row run of the area is filled once, and the rows
-// above and below it are searched for the runs that continue the area.
+// above and below it are searched for the runs that continue the area; the
+// part of the row a run was found from is filled already and not searched.
 void TCanvas::FloodFill(int X, int Y, TColor Grenzfarbe) {
     if (Brush.Style == TBrushStyle::bsClear)
         return;
@@ -464,34 +473,43 @@ void TCanvas::FloodFill(int X, int Y, TColor Grenzfarbe) {
     FBesucht.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
     auto Marken = [this, W](int Py) { return FBesucht.data() + static_cast<std::size_t>(Py) * W; };
     FStapel.clear();
-    FStapel.emplace_back(static_cast<int>(Sx), static_cast<int>(Sy));
+    FStapel.push_back({static_cast<int>(Sx), static_cast<int>(Sy), -1, 0, -1});
     while (!FStapel.empty()) {
-        const auto [Px, Py] = FStapel.back();
+        const TSaat Saat = FStapel.back();
         FStapel.pop_back();
+        const int Py = Saat.Y;
         QRgb* Pixel = Zeile(Py);
         std::uint8_t* Besucht = Marken(Py);
         auto Frei = [&](int I) { return !Besucht[I] && (Pixel[I] & 0xFFFFFF) != Grenze; };
-        if (!Frei(Px))
+        if (!Frei(Saat.X))
             continue;
-        int L = Px, Rt = Px;
+        int L = Saat.X, Rt = Saat.X;
         while (L > 0 && Frei(L - 1))
             --L;
         while (Rt + 1 < W && Frei(Rt + 1))
             ++Rt;
         std::fill(Pixel + L, Pixel + Rt + 1, Fuellung);
         std::fill(Besucht + L, Besucht + Rt + 1, std::uint8_t(1));
-        for (const int Ny : {Py - 1, Py + 1}) {
-            if (Ny < 0 || Ny >= H)
-                continue;
+        auto Suchen = [&](int Ny, int Von, int Bis) {
             const QRgb* Nachbar = Zeile(Ny);
             const std::uint8_t* NBesucht = Marken(Ny);
             bool ImLauf = false;
-            for (int I = L; I <= Rt; ++I) {
+            for (int I = Von; I <= Bis; ++I) {
                 const bool NFrei = !NBesucht[I] && (Nachbar[I] & 0xFFFFFF) != Grenze;
                 if (NFrei && !ImLauf)
-                    FStapel.emplace_back(I, Ny);
+                    FStapel.push_back({I, Ny, Py, L, Rt});
                 ImLauf = NFrei;
             }
+        };
+        for (const int Ny : {Py - 1, Py + 1}) {
+            if (Ny < 0 || Ny >= H)
+                continue;
+            if (Ny != Saat.ElternY) {
+                Suchen(Ny, L, Rt);
+                continue;
+            }
+            Suchen(Ny, L, std::min(Rt, Saat.ElternL - 1));
+            Suchen(Ny, std::max(L, Saat.ElternR + 1), Rt);
         }
     }
 }

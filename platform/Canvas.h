@@ -169,6 +169,18 @@ private:
     std::array<std::pair<QFont, int>, 4> FGroessen;
     std::size_t FNaechsteGroesse = 0;
 
+    // The fonts made for the last combinations of base font, height and
+    // style: a ring switches font four times per paint, and a font made
+    // afresh looks up its font engine and pixel size again.
+    struct TGemachteSchrift {
+        QFont Basis;
+        int Hoehe = -1;
+        TFontStyles Stil = 0;
+        QFont Schrift;
+    };
+    std::array<TGemachteSchrift, 8> FSchriften;
+    std::size_t FNaechsteSchrift = 0;
+
     // Widths of the last texts measured: a chart paint measures the same
     // captions in the same fonts every time, and shaping them is costly.
     struct TGemesseneBreite {
@@ -180,5 +192,14 @@ private:
     mutable std::size_t FNaechsteBreite = 0;
 
     std::vector<std::uint8_t> FBesucht;
-    std::vector<std::pair<int, int>> FStapel;
+    // A pixel to fill from, and the run [ElternL, ElternR] of row ElternY
+    // that it was found from.
+    struct TSaat {
+        int X;
+        int Y;
+        int ElternY;
+        int ElternL;
+        int ElternR;
+    };
+    std::vector<TSaat> FStapel;
 };

@@ -8,8 +8,8 @@
 
 // The canvas's faster paths against plain reference behaviour: the
 // scan-line flood fill against a pixel-by-pixel fill, the deferred erase
-// against an immediate FillRect, remembered text widths against fresh
-// measurements.
+// against an immediate FillRect, remembered fonts and text widths against
+// fresh ones.
 
 namespace {
 
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(Ist, Erwartet);
     }
 
-    void rememberedWidthsFollowTheFont_data() {
+    void rememberedFontsAndWidthsAreFresh_data() {
         QTest::addColumn<int>("Hoehe");
         QTest::addColumn<TFontStyles>("Stil");
         QTest::newRow("default") << 0 << TFontStyles(0);
@@ -285,7 +285,7 @@ private slots:
         QTest::newRow("9 pixels italic") << 9 << TFontStyles(fsItalic);
     }
 
-    void rememberedWidthsFollowTheFont() {
+    void rememberedFontsAndWidthsAreFresh() {
         QFETCH(int, Hoehe);
         QFETCH(TFontStyles, Stil);
         QImage B = Bild(10, 10, 1.0);
@@ -294,10 +294,25 @@ private slots:
                                    QStringLiteral("W"), QStringLiteral("i")};
         // Measured in another font first, so that a width kept for the
         // wrong font would show.
+        C.SetFontHeight(13);
+        C.SetFontStyle(fsBold | fsItalic);
         for (const QString& T : Texte)
             (void)C.TextWidth(T);
         C.SetFontHeight(Hoehe);
         C.SetFontStyle(Stil);
+        // The font is the one a fresh canvas makes, also when it comes
+        // back after another.
+        QImage Frisch = Bild(10, 10, 1.0);
+        TCanvas D(Frisch);
+        D.SetFontHeight(Hoehe);
+        D.SetFontStyle(Stil);
+        QCOMPARE(C.Font(), D.Font());
+        C.SetFontStyle(fsUnderline);
+        C.SetFontHeight(31);
+        C.SetFontHeight(Hoehe);
+        C.SetFontStyle(Stil);
+        QCOMPARE(C.Font(), D.Font());
+        QCOMPARE(C.LineHeight(), D.LineHeight());
         for (int Runde = 0; Runde < 2; ++Runde)
             for (const QString& T : Texte)
                 QCOMPARE(C.TextWidth(T), QFontMetrics(C.Font()).horizontalAdvance(T));
