@@ -85,6 +85,10 @@ struct TCanvas::TRaster {
         X1 = std::min(X1, LW);
         if (X0 >= X1)
             return;
+        if (Faktor == 1) {
+            std::fill(Bits + Y * Stride + X0, Bits + Y * Stride + X1, Farbe);
+            return;
+        }
         const std::int64_t Py1 = std::min(Phys(Y + 1), H);
         const std::int64_t Px0 = Phys(X0);
         const std::int64_t Px1 = std::min(Phys(X1), W);
@@ -140,6 +144,12 @@ void TCanvas::SetFontStyle(TFontStyles Stil) {
 }
 
 void TCanvas::SchriftAnwenden() {
+    for (const TGemachteSchrift& Eintrag : FSchriften)
+        if (Eintrag.Hoehe == FFontHeight && Eintrag.Stil == FFontStyle && Eintrag.Basis == FBasis) {
+            FFont = Eintrag.Schrift;
+            FMetrik = QFontMetrics(FFont);
+            return;
+        }
     QFont Schrift = FBasis;
     Schrift.setBold((FFontStyle & fsBold) != 0);
     Schrift.setItalic((FFontStyle & fsItalic) != 0);
@@ -152,6 +162,8 @@ void TCanvas::SchriftAnwenden() {
         Schrift.setPixelSize(PixelGroesse(Schrift, FFontHeight));
     FFont = Schrift;
     FMetrik = QFontMetrics(FFont);
+    FSchriften[FNaechsteSchrift] = {FBasis, FFontHeight, FFontStyle, FFont};
+    FNaechsteSchrift = (FNaechsteSchrift + 1) % FSchriften.size();
 }
 
 // The largest pixel size whose cell (ascent + descent) is at most
@@ -184,7 +196,38 @@ int TCanvas::PixelGroesse(const QFont& Schrift, int Zellhoehe) {
     return Groesse;
 }
 
+void TCanvas::Grundieren(TColor Farbe) {
+    const QRgb Wert = Aufgeloest(Farbe, true);
+    const TRaster R = Raster();
+    if (!R.Bits)
+        return;
+    // As FillRect(0, 0, Width(), Height()); deferred when that is the whole
+    // image (always but for absurd pixel ratios).
+    if (Width() >= R.LW && Height() >= R.LH) {
+        FGrundAusstehend = true;
+        FGrundfarbe = Wert;
+        return;
+    }
+    for (std::int64_t Y = 0; Y < std::min<std::int64_t>(Height(), R.LH); ++Y)
+        R.Span(Y, 0, Width(), Wert);
+}
+
+void TCanvas::Festschreiben() {
+    if (!FGrundAusstehend)
+        return;
+    FGrundAusstehend = false;
+    // Qt's fill writes the 32-bit value as it is (opaque already) and is
+    // vectorised.
+    if (Abbild().Bits)
+        FBild.fill(FGrundfarbe);
+}
+
 TCanvas::TRaster TCanvas::Raster() {
+    Festschreiben();
+    return Abbild();
+}
+
+TCanvas::TRaster TCanvas::Abbild() {
     TRaster R;
     if (FBild.isNull())
         return R;
@@ -233,6 +276,13 @@ int TCanvas::WirksameStiftbreite() const {
 void TCanvas::FillRect(int Left, int Top, int Right, int Bottom) {
     if (Brush.Style == TBrushStyle::bsClear)
         return;
+    if (FGrundAusstehend && Left <= 0 && Top <= 0) {
+        const TRaster G = Abbild();
+        if (Right >= G.LW && Bottom >= G.LH) {
+            FGrundfarbe = Aufgeloest(Brush.Color, true);
+            return;
+        }
+    }
     const TRaster R = Raster();
     if (!R.Bits)
         return;
@@ -312,11 +362,15 @@ void TCanvas::LineTo(int X, int Y) {
 
 void TCanvas::Stempel(const TRaster& R, std::int64_t X, std::int64_t Y, QRgb Farbe) const {
     const std::int64_t Sb = WirksameStiftbreite();
-    if (Sb == 1) {
-        R.Span(Y, X, X + 1, Farbe);
+    const std::int64_t Oben = Y - Sb / 2, Links = X - Sb / 2;
+    // Lines and arcs stamp pixel by pixel: a square inside an image without
+    // scaling is written directly.
+    if (R.Faktor == 1 && Oben >= 0 && Links >= 0 && Oben + Sb <= R.LH && Links + Sb <= R.LW) {
+        for (QRgb* Zeile = R.Bits + Oben * R.Stride + Links;
+             Zeile != R.Bits + (Oben + Sb) * R.Stride + Links; Zeile += R.Stride)
+            std::fill(Zeile, Zeile + Sb, Farbe);
         return;
     }
-    const std::int64_t Oben = Y - Sb / 2, Links = X - Sb / 2;
     const std::int64_t Bis = std::min(Oben + Sb, R.LH);
     for (std::int64_t Zeile = std::max<std::int64_t>(Oben, 0); Zeile < Bis; ++Zeile)
         R.Span(Zeile, Links, Links + Sb, Farbe);
@@ -395,6 +449,9 @@ void TCanvas::AngleArc(int X, int Y, int Radius, double StartWinkel, double Schw
     FPenPos = P2;
 }
 
+// Scan-line fill: each row run of the area is filled once, and the rows
+// above and below it are searched for the runs that continue the area; the
+// part of the row a run was found from is filled already and not searched.
 void TCanvas::FloodFill(int X, int Y, TColor Grenzfarbe) {
     if (Brush.Style == TBrushStyle::bsClear)
         return;
@@ -407,37 +464,52 @@ void TCanvas::FloodFill(int X, int Y, TColor Grenzfarbe) {
     const QRgb Grenze = ColorToRgb(Grenzfarbe) & 0xFFFFFF;
     const QRgb Fuellung = Aufgeloest(Brush.Color, true);
     const int W = static_cast<int>(R.W), H = static_cast<int>(R.H);
-    auto Pixel = [&R](int Px, int Py) -> QRgb& { return R.Bits[Py * R.Stride + Px]; };
-    if ((Pixel(static_cast<int>(Sx), static_cast<int>(Sy)) & 0xFFFFFF) == Grenze)
+    auto Zeile = [&R](int Py) { return R.Bits + Py * R.Stride; };
+    if ((Zeile(static_cast<int>(Sy))[Sx] & 0xFFFFFF) == Grenze)
         return;
 
+    // Filled pixels may still look free (the fill colour is no border), so
+    // they are marked as well.
     FBesucht.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
-    auto Frei = [&](int Px, int Py) {
-        return !FBesucht[static_cast<std::size_t>(Py) * W + Px] &&
-               (Pixel(Px, Py) & 0xFFFFFF) != Grenze;
-    };
+    auto Marken = [this, W](int Py) { return FBesucht.data() + static_cast<std::size_t>(Py) * W; };
     FStapel.clear();
-    FStapel.emplace_back(static_cast<int>(Sx), static_cast<int>(Sy));
+    FStapel.push_back({static_cast<int>(Sx), static_cast<int>(Sy), -1, 0, -1});
     while (!FStapel.empty()) {
-        const auto [Px, Py] = FStapel.back();
+        const TSaat Saat = FStapel.back();
         FStapel.pop_back();
-        if (!Frei(Px, Py))
+        const int Py = Saat.Y;
+        QRgb* Pixel = Zeile(Py);
+        std::uint8_t* Besucht = Marken(Py);
+        auto Frei = [&](int I) { return !Besucht[I] && (Pixel[I] & 0xFFFFFF) != Grenze; };
+        if (!Frei(Saat.X))
             continue;
-        int L = Px, Rt = Px;
-        while (L > 0 && Frei(L - 1, Py))
+        int L = Saat.X, Rt = Saat.X;
+        while (L > 0 && Frei(L - 1))
             --L;
-        while (Rt + 1 < W && Frei(Rt + 1, Py))
+        while (Rt + 1 < W && Frei(Rt + 1))
             ++Rt;
-        for (int I = L; I <= Rt; ++I) {
-            Pixel(I, Py) = Fuellung;
-            FBesucht[static_cast<std::size_t>(Py) * W + I] = 1;
-        }
+        std::fill(Pixel + L, Pixel + Rt + 1, Fuellung);
+        std::fill(Besucht + L, Besucht + Rt + 1, std::uint8_t(1));
+        auto Suchen = [&](int Ny, int Von, int Bis) {
+            const QRgb* Nachbar = Zeile(Ny);
+            const std::uint8_t* NBesucht = Marken(Ny);
+            bool ImLauf = false;
+            for (int I = Von; I <= Bis; ++I) {
+                const bool NFrei = !NBesucht[I] && (Nachbar[I] & 0xFFFFFF) != Grenze;
+                if (NFrei && !ImLauf)
+                    FStapel.push_back({I, Ny, Py, L, Rt});
+                ImLauf = NFrei;
+            }
+        };
         for (const int Ny : {Py - 1, Py + 1}) {
             if (Ny < 0 || Ny >= H)
                 continue;
-            for (int I = L; I <= Rt; ++I)
-                if (Frei(I, Ny) && (I == L || !Frei(I - 1, Ny)))
-                    FStapel.emplace_back(I, Ny);
+            if (Ny != Saat.ElternY) {
+                Suchen(Ny, L, Rt);
+                continue;
+            }
+            Suchen(Ny, L, std::min(Rt, Saat.ElternL - 1));
+            Suchen(Ny, std::max(L, Saat.ElternR + 1), Rt);
         }
     }
 }
@@ -450,11 +522,21 @@ TColor TCanvas::Pixels(int X, int Y) const {
     const std::int64_t Py = static_cast<std::int64_t>(std::floor(Y * Dpr + 1e-9));
     if (Px >= FBild.width() || Py >= FBild.height())
         return clNone;
+    if (FGrundAusstehend)
+        return RgbToColor(FGrundfarbe);
     return RgbToColor(FBild.pixel(static_cast<int>(Px), static_cast<int>(Py)));
 }
 
 int TCanvas::TextWidth(const QString& Text) const {
-    return Text.isEmpty() ? 0 : FMetrik.horizontalAdvance(Text);
+    if (Text.isEmpty())
+        return 0;
+    for (const TGemesseneBreite& Eintrag : FBreiten)
+        if (Eintrag.Text == Text && Eintrag.Schrift == FFont)
+            return Eintrag.Breite;
+    const int Breite = FMetrik.horizontalAdvance(Text);
+    FBreiten[FNaechsteBreite] = {FFont, Text, Breite};
+    FNaechsteBreite = (FNaechsteBreite + 1) % FBreiten.size();
+    return Breite;
 }
 
 int TCanvas::TextHeight(const QString& Text) const {
@@ -478,6 +560,7 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
         return;
     FillRect(X, Y, static_cast<int>(std::min<std::int64_t>(X + std::int64_t(Breite), INT32_MAX)),
              Y + Hoehe);
+    Festschreiben();
     QPainter Maler(&FBild);
     Maler.setFont(FFont);
     Maler.setPen(QColor::fromRgb(Aufgeloest(FontColor, false)));

@@ -90,6 +90,15 @@ public:
     // The font that text is drawn and measured with.
     const QFont& Font() const { return FFont; }
 
+    // Fills the whole image with Farbe, as FillRect over it would. The
+    // pixels are written at the next drawing or reading through the canvas,
+    // or at Festschreiben(); a FillRect over the whole image in between only
+    // changes the colour, so an erase followed by a paint that starts by
+    // filling everything writes the image once. Whoever reads the image
+    // directly calls Festschreiben() first.
+    void Grundieren(TColor Farbe);
+    void Festschreiben();
+
     // Size in logical pixels.
     int Width() const;
     int Height() const;
@@ -130,7 +139,9 @@ public:
 
 private:
     struct TRaster;
+    // The image's pixels, with a pending fill written first.
     TRaster Raster();
+    TRaster Abbild();
     void Strich(const TRaster& R, std::int64_t X0, std::int64_t Y0, std::int64_t X1,
                 std::int64_t Y1, bool MitEnde, QRgb Farbe);
     void Stempel(const TRaster& R, std::int64_t X, std::int64_t Y, QRgb Farbe) const;
@@ -140,6 +151,9 @@ private:
     int PixelGroesse(const QFont& Schrift, int Zellhoehe);
 
     QImage& FBild;
+    // The colour of Grundieren() not yet written.
+    bool FGrundAusstehend = false;
+    QRgb FGrundfarbe = 0;
     QPoint FPenPos;
     TColor FTextfarbe = clBlack;
     TColor FHintergrund = clWhite;
@@ -155,8 +169,39 @@ private:
     std::array<std::pair<QFont, int>, 4> FGroessen;
     std::size_t FNaechsteGroesse = 0;
 
+    // The fonts made for the last combinations of base font, height and
+    // style: a ring switches font four times per paint, and a font made
+    // afresh looks up its font engine and pixel size again.
+    struct TGemachteSchrift {
+        QFont Basis;
+        int Hoehe = -1;
+        TFontStyles Stil = 0;
+        QFont Schrift;
+    };
+    std::array<TGemachteSchrift, 8> FSchriften;
+    std::size_t FNaechsteSchrift = 0;
+
+    // Widths of the last texts measured: a chart paint measures the same
+    // captions in the same fonts every time, and shaping them is costly.
+    struct TGemesseneBreite {
+        QFont Schrift;
+        QString Text;
+        int Breite = 0;
+    };
+    mutable std::array<TGemesseneBreite, 32> FBreiten;
+    mutable std::size_t FNaechsteBreite = 0;
+
     std::vector<std::uint8_t> FBesucht;
-    std::vector<std::pair<int, int>> FStapel;
+    // A pixel to fill from, and the run [ElternL, ElternR] of row ElternY
+    // that it was found from.
+    struct TSaat {
+        int X;
+        int Y;
+        int ElternY;
+        int ElternL;
+        int ElternR;
+    };
+    std::vector<TSaat> FStapel;
 };
 
 // The point at angle Grad (degrees, counterclockwise from 3 o'clock) on the

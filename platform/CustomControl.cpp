@@ -93,9 +93,13 @@ void TCustomControl::Zeichnen(qreal Dpr) {
     const TColor Hintergrund = ParentColor();
     FCanvas.SetDefaultColors(QColorToColor(palette().color(QPalette::WindowText)), Hintergrund);
     FCanvas.Reset(font());
-    FCanvas.Brush.Color = Hintergrund;
-    FCanvas.FillRect(0, 0, FCanvas.Width(), FCanvas.Height());
+    // Deferred: the chart's controls start by filling the whole image again.
+    FCanvas.Grundieren(Hintergrund);
     FCanvas.Brush.Color = clWhite;
+    struct TFestschreiben {
+        TCanvas& C;
+        ~TFestschreiben() { C.Festschreiben(); }
+    } AmEnde{FCanvas};
     Paint();
 }
 
