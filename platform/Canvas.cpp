@@ -147,7 +147,7 @@ void TCanvas::SchriftAnwenden() {
     for (const TGemachteSchrift& Eintrag : FSchriften)
         if (Eintrag.Hoehe == FFontHeight && Eintrag.Stil == FFontStyle && Eintrag.Basis == FBasis) {
             FFont = Eintrag.Schrift;
-            FMetrik = QFontMetrics(FFont);
+            FMetrik = Eintrag.Metrik;
             return;
         }
     QFont Schrift = FBasis;
@@ -162,7 +162,7 @@ void TCanvas::SchriftAnwenden() {
         Schrift.setPixelSize(PixelGroesse(Schrift, FFontHeight));
     FFont = Schrift;
     FMetrik = QFontMetrics(FFont);
-    FSchriften[FNaechsteSchrift] = {FBasis, FFontHeight, FFontStyle, FFont};
+    FSchriften[FNaechsteSchrift] = {FBasis, FFontHeight, FFontStyle, FFont, FMetrik};
     FNaechsteSchrift = (FNaechsteSchrift + 1) % FSchriften.size();
 }
 

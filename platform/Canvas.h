@@ -177,6 +177,7 @@ private:
         int Hoehe = -1;
         TFontStyles Stil = 0;
         QFont Schrift;
+        QFontMetrics Metrik{QFont()};
     };
     std::array<TGemachteSchrift, 8> FSchriften;
     std::size_t FNaechsteSchrift = 0;
