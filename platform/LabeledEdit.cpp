@@ -1,5 +1,7 @@
 #include "platform/LabeledEdit.h"
 
+#include "platform/FeldStil.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -31,6 +33,9 @@ private:
 TLabeledEdit::TLabeledEdit(QWidget* Parent)
     : QLineEdit(Parent), Label(new TEditLabel(Parent, [this] { LabelPlatzieren(); })) {
     Label->setBuddy(this);
+    // Repainted after every evaluation: its frame comes from a picture.
+    if (QStyle* Stil = FeldStil())
+        setStyle(Stil);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     resize(50, 23);
     LabelPlatzieren();

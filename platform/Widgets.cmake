@@ -8,4 +8,5 @@ target_sources(oee_platform PRIVATE
     TimeEdit.cpp TimeEdit.h
     AbschnittEingabe.cpp AbschnittEingabe.h
     EingabeHinweis.cpp EingabeHinweis.h
-    Hints.cpp Hints.h)
+    Hints.cpp Hints.h
+    FeldStil.cpp FeldStil.h)

@@ -6,3 +6,10 @@ oee_add_qtest(tst_dateedit_earliest SOURCES tst_dateedit_earliest.cpp LIBS oee_p
 oee_add_qtest(tst_timeedit SOURCES tst_timeedit.cpp LIBS oee_platform)
 oee_add_qtest(tst_hints SOURCES tst_hints.cpp LIBS oee_platform)
 oee_add_qtest(tst_abschnitteingabe SOURCES tst_abschnitteingabe.cpp LIBS oee_platform)
+
+# The cached line-edit background draws what the style draws, at both pixel
+# densities.
+oee_add_qtest(tst_feldstil SOURCES tst_feldstil.cpp LIBS oee_platform)
+add_test(NAME tst_feldstil_dpr2 COMMAND tst_feldstil)
+set_tests_properties(tst_feldstil_dpr2 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 300)
