@@ -19,10 +19,12 @@
 #include "platform/LabeledEdit.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberTexts.h"
+#include "platform/StatischerText.h"
 #include "platform/TimeEdit.h"
 #include "rtl/Errors.h"
 #include "ui_FormUnit.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFont>
@@ -104,7 +106,9 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    QAccessible::removeActivationObserver(this);
+}
 
 void TForm1::FelderFinden() {
     for (size_t I = 0; I < FeldFiguren.size(); ++I) {
@@ -113,7 +117,9 @@ void TForm1::FelderFinden() {
         if (!FFelder[I])
             throw std::logic_error("Das Fenster hat kein Feld " + Name.toStdString() + ".");
         FHinweise[I] = FFelder[I]->toolTip();
+        FFelder[I]->installEventFilter(this);
     }
+    QAccessible::installActivationObserver(this);
 }
 
 // Under the factor's field, in the strip the box has free below the fields,
@@ -123,7 +129,7 @@ void TForm1::AenderungsFelderAnlegen() {
                                                    Form->QualiFaktorEdit, Form->OEEEdit};
     QWidget* Box = Form->KennziffernBoxClient;
     for (size_t I = 0; I < Faktoren.size(); ++I) {
-        auto* Aenderung = new QLabel(Box);
+        auto* Aenderung = new TStatischerText(Box);
         Aenderung->setObjectName(
             Faktoren[I]->objectName().replace(QStringLiteral("Edit"), QStringLiteral("Aenderung")));
         Aenderung->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -388,6 +394,32 @@ void TForm1::AenderungPlatzieren(QLabel& Aenderung, const QWidget& Feld) const {
     Aenderung.setGeometry(Feld.x(), Unten - Hoehe, Feld.width(), Hoehe);
 }
 
+void TForm1::HinweiseAktualisieren() {
+    FHinweiseVeraltet = false;
+    if (!FVergleich)
+        return;
+    const TOEE& Neu = Berechnung();
+    const TOEE& Alt = FVergleich->Figuren;
+    for (size_t I = 0; I < FFelder.size(); ++I) {
+        QString Zeile = FeldFiguren[I].VergleichHinweis(Neu, Alt);
+        if (Zeile == FVergleichZeilen[I])
+            continue;
+        FFelder[I]->setToolTip(FHinweise[I] + QStringLiteral("\r\n") + Zeile);
+        FVergleichZeilen[I] = std::move(Zeile);
+    }
+}
+
+bool TForm1::eventFilter(QObject* Ziel, QEvent* Ereignis) {
+    if (Ereignis->type() == QEvent::ToolTip && FHinweiseVeraltet)
+        Geschuetzt([this] { HinweiseAktualisieren(); });
+    return QWidget::eventFilter(Ziel, Ereignis);
+}
+
+void TForm1::accessibilityActiveChanged(bool Aktiv) {
+    if (Aktiv && FHinweiseVeraltet)
+        Geschuetzt([this] { HinweiseAktualisieren(); });
+}
+
 void TForm1::VergleichZeigen() {
     if (!FVergleich) {
         if (!FHinweiseMitVergleich)
@@ -398,18 +430,17 @@ void TForm1::VergleichZeigen() {
             Aenderung->hide();
         FVergleichZeilen.fill(QString());
         FHinweiseMitVergleich = false;
+        FHinweiseVeraltet = false;
         return;
     }
     const TOEE& Neu = Berechnung();
     const TOEE& Alt = FVergleich->Figuren;
-    for (size_t I = 0; I < FFelder.size(); ++I) {
-        QString Zeile = FeldFiguren[I].VergleichHinweis(Neu, Alt);
-        if (Zeile == FVergleichZeilen[I])
-            continue;
-        FFelder[I]->setToolTip(FHinweise[I] + QStringLiteral("\r\n") + Zeile);
-        FVergleichZeilen[I] = std::move(Zeile);
-    }
+    // The hints are read when one shows or a screen reader asks: written
+    // then, not at every click.
     FHinweiseMitVergleich = true;
+    FHinweiseVeraltet = true;
+    if (QAccessible::isActive())
+        HinweiseAktualisieren();
 
     // The factors are the last four fields.
     const size_t Erster = FeldFiguren.size() - FAenderungen.size();

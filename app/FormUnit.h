@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -23,7 +24,7 @@ class TForm1;
 // fields, the period, and the cascade chart with the button "Berechnen".
 // It keeps no figures of its own: finishing an entry copies all entries into
 // OEEBerechnung, and "Berechnen" evaluates them and writes every figure back.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -64,6 +65,10 @@ public:
     // sheet, with the baseline's columns while one is set.
     TErgebnisBericht Bericht(const QString& Version) const;
 
+protected:
+    // A field's hint is brought up to date before it shows.
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+
 signals:
     // An entry field's text, or the period, has changed.
     void EintraegeBearbeitet();
@@ -91,6 +96,8 @@ private:
     void AenderungsFelderAnlegen();
     void VergleichSetzen(std::unique_ptr<TVergleich> Neu);
     void AenderungPlatzieren(QLabel& Aenderung, const QWidget& Feld) const;
+    void HinweiseAktualisieren();
+    void accessibilityActiveChanged(bool Aktiv) override;
     // Brings the factors' changes and the fields' hints up to date.
     void VergleichZeigen();
 
@@ -110,8 +117,10 @@ private:
     std::unique_ptr<TVergleich> FVergleich;
     // OEEBerechnung as last shown, which "Als Vergleich merken" keeps.
     std::unique_ptr<TOEE> FAngezeigt;
-    // Whether the hints carry a baseline's line now.
+    // Whether the hints carry a baseline's line now, and whether that line
+    // is behind the figures shown.
     bool FHinweiseMitVergleich = false;
+    bool FHinweiseVeraltet = false;
     // The keyboard, context-menu and menu-bar commands.
     TFormAktionen* Aktionen = nullptr;
     // Context of every handler connection. Being a member, it goes before

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/NumberTexts.h"
 #include "platform/Property.h"
+#include "platform/StatischerText.h"
 #include "platform/Truncate.h"
 
 #include <QLabel>
@@ -214,7 +215,7 @@ void TOEEPanel::SetVergleichZeile(const QString& Text) {
     if (!FVergleichZeile) {
         if (Text.isEmpty())
             return;
-        FVergleichZeile = new QLabel(this);
+        FVergleichZeile = new TStatischerText(this);
         FVergleichZeile->setObjectName(QStringLiteral("VergleichZeile"));
     }
     FVergleichZeile->setText(Text);

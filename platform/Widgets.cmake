@@ -9,4 +9,5 @@ target_sources(oee_platform PRIVATE
     AbschnittEingabe.cpp AbschnittEingabe.h
     EingabeHinweis.cpp EingabeHinweis.h
     Hints.cpp Hints.h
-    FeldStil.cpp FeldStil.h)
+    FeldStil.cpp FeldStil.h
+    StatischerText.cpp StatischerText.h)

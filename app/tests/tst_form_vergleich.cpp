@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 namespace {
 
@@ -87,16 +88,15 @@ private slots:
             QVERIFY(Grundlinie + Tinte.bottom() <= Box->height());
             QVERIFY(Masse.horizontalAdvance(Aenderung->text()) <= Aenderung->width());
         }
-        QCOMPARE(Feld("VerFaktorEdit")->toolTip(),
+        QCOMPARE(Hinweis("VerFaktorEdit"),
                  QString("Verfügbarkeitsfaktor\r\nVergleich: 57,8 % (+11,1 Pp)"));
-        QVERIFY(
-            Feld("RueZtEdit")->toolTip().endsWith("der Anlage.\r\nVergleich: 200 min (-100 min)"));
-        QVERIFY(Feld("GutMngEdit")->toolTip().endsWith("\r\nVergleich: 23840 Stück (±0 Stück)"));
-        QVERIFY(
-            Feld("SollTaktEdit")->toolTip().endsWith("\r\nVergleich: 38 Stück/min (±0 Stück/min)"));
-        QVERIFY(Feld("ProdZtEdit")->toolTip().endsWith("\r\nVergleich: 520 min (+100 min)"));
+        QVERIFY(Hinweis("RueZtEdit").endsWith("der Anlage.\r\nVergleich: 200 min (-100 min)"));
+        QVERIFY(Hinweis("GutMngEdit").endsWith("\r\nVergleich: 23840 Stück (±0 Stück)"));
+        QVERIFY(Hinweis("SollTaktEdit").endsWith("\r\nVergleich: 38 Stück/min (±0 Stück/min)"));
+        QVERIFY(Hinweis("ProdZtEdit").endsWith("\r\nVergleich: 520 min (+100 min)"));
         for (const TLabeledEdit* Edit : Fenster->findChildren<TLabeledEdit*>())
-            QVERIFY2(Edit->toolTip().contains("\r\nVergleich: "), qPrintable(Edit->objectName()));
+            QVERIFY2(Hinweis(Edit->objectName()).contains("\r\nVergleich: "),
+                     qPrintable(Edit->objectName()));
 
         const QString Zeile = Panel()->VergleichZeile();
         QVERIFY2(QRegularExpression("^Vergleich: gemerkt \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")
@@ -108,8 +108,8 @@ private slots:
         // Dropped: every hint and the chart as before it was set.
         Fenster->VergleichAufheben();
         QVERIFY(!Fenster->Vergleich());
-        QCOMPARE(Feld("VerFaktorEdit")->toolTip(), QString("Verfügbarkeitsfaktor"));
-        QVERIFY(!Feld("RueZtEdit")->toolTip().contains("Vergleich"));
+        QCOMPARE(Hinweis("VerFaktorEdit"), QString("Verfügbarkeitsfaktor"));
+        QVERIFY(!Hinweis("RueZtEdit").contains("Vergleich"));
         QVERIFY(!Feld<QLabel>("VerFaktorAenderung")->isVisible());
         QVERIFY(!Panel()->HatVergleich());
         Fenster->StartzahlenZeigen();
@@ -122,8 +122,8 @@ private slots:
     void eingabeVorBerechnen() {
         Fenster->VergleichMerken();
         QVERIFY(Eingeben("StoerZtEdit", "30"));
-        QVERIFY(Feld("StoerZtEdit")->toolTip().endsWith("\r\nVergleich: 180 min (-150 min)"));
-        QVERIFY(Feld("ProdZtEdit")->toolTip().endsWith("\r\nVergleich: 520 min (±0 min)"));
+        QVERIFY(Hinweis("StoerZtEdit").endsWith("\r\nVergleich: 180 min (-150 min)"));
+        QVERIFY(Hinweis("ProdZtEdit").endsWith("\r\nVergleich: 520 min (±0 min)"));
     }
 
     // "Neu" and "Öffnen" keep the baseline; a failed evaluation compares
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(Texte(), Vorher);
         QCOMPARE(Fenster->Vergleich()->Figuren.Auftragszeit, 900.0);
         QCOMPARE(Fenster->Vergleich()->Figuren.Kalenderzeit, 1440.0);
-        QVERIFY(Feld("AuftragZtEdit")->toolTip().endsWith("\r\nVergleich: 900 min (+60 min)"));
+        QVERIFY(Hinweis("AuftragZtEdit").endsWith("\r\nVergleich: 900 min (+60 min)"));
 
         const QString Schlecht = Ordner.filePath("kaputt.oee");
         QFile Datei(Schlecht);
@@ -252,6 +252,16 @@ private slots:
     }
 
 private:
+    // The field's hint as the pointer resting on it shows it.
+    QString Hinweis(const QString& Name) const {
+        TLabeledEdit* Edit = Feld(Name);
+        const QPoint Mitte = Edit->rect().center();
+        QHelpEvent Zeigen(QEvent::ToolTip, Mitte, Edit->mapToGlobal(Mitte));
+        QApplication::sendEvent(Edit, &Zeigen);
+        QToolTip::hideText();
+        return Edit->toolTip();
+    }
+
     TOEEPanel* Panel() const { return Feld<TOEEPanel>("OEEPanel1"); }
     TFormAktionen* Aktionen() const { return Fenster->findChild<TFormAktionen*>(); }
 

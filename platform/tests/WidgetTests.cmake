@@ -13,3 +13,5 @@ oee_add_qtest(tst_feldstil SOURCES tst_feldstil.cpp LIBS oee_platform)
 add_test(NAME tst_feldstil_dpr2 COMMAND tst_feldstil)
 set_tests_properties(tst_feldstil_dpr2 PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 300)
+# The label with prepared glyphs against a plain one.
+oee_add_qtest(tst_statischertext SOURCES tst_statischertext.cpp LIBS oee_platform)
