@@ -359,16 +359,14 @@ void TForm1::VergleichSetzen(std::unique_ptr<TVergleich> Neu) {
             K.*Kaskade.Kaskade = V.*Kaskade.Figur;
         Panel.SetVergleich(K);
         Panel.SetVergleichZeile(QStringLiteral("Vergleich: ") + FVergleich->Herkunft);
-    } else {
-        Panel.VergleichAufheben();
-        Panel.SetVergleichZeile(QString());
-    }
-    if (FVergleich) {
         const size_t Erster = FeldFiguren.size() - FAenderungen.size();
         for (size_t I = 0; I < FAenderungen.size(); ++I) {
             FAenderungen[I]->clear();
             AenderungPlatzieren(*FAenderungen[I], *FFelder[Erster + I]);
         }
+    } else {
+        Panel.VergleichAufheben();
+        Panel.SetVergleichZeile(QString());
     }
     VergleichZeigen();
     emit VergleichGeaendert();

@@ -340,13 +340,14 @@ void TOEEPanel::KettenFuellen() {
     Verlustkette->BalkenListe().Last()->SetBorderStyle(bsSingle);
     Verlustkette->setVisible(Summe > 0 || std::isnan(Summe));
 
-    const auto Enden = KettenEnden(FVergleich);
-    for (size_t I = 0; I < FKetten.size(); ++I) {
-        if (FHatVergleich)
-            FKetten[I]->SetVergleichEnde(Enden[I]);
-        else
-            FKetten[I]->VergleichAufheben();
+    if (!FHatVergleich) {
+        for (TBalkenKette* Kette : FKetten)
+            Kette->VergleichAufheben();
+        return;
     }
+    const auto Enden = KettenEnden(FVergleich);
+    for (size_t I = 0; I < FKetten.size(); ++I)
+        FKetten[I]->SetVergleichEnde(Enden[I]);
 }
 
 void TOEEPanel::RingeSetzen() {

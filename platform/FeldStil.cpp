@@ -59,7 +59,6 @@ void TFeldStil::drawPrimitive(PrimitiveElement Element, const QStyleOption* Opti
         Bild.setDevicePixelRatio(Gesucht.Dichte);
         Bild.fill(Grund);
         QPainter Vorlage(&Bild);
-        Vorlage.setFont(Maler->font());
         QStyleOptionFrame Kopie(*Rahmen);
         Kopie.rect.moveTo(0, 0);
         QProxyStyle::drawPrimitive(Element, &Kopie, &Vorlage, Widget);
