@@ -277,10 +277,11 @@ void TBalkenKette::VergleichAufheben() {
 }
 
 int TBalkenKette::VergleichSpalte() const {
-    // A value left of MinValue lies outside even where it truncates to 0.
-    if (!FHatVergleich || !(FMaxValue > 0) || !(FVergleichEnde >= FMinValue))
+    // Placed as a bar's edge is: the value itself on the scale, MinValue
+    // included. A value left of 0 lies outside even where it truncates to 0.
+    if (!FHatVergleich || !(FMaxValue > 0) || !(FVergleichEnde >= 0))
         return -1;
-    const std::int64_t Spalte = Pixel(width(), FVergleichEnde - FMinValue, FMaxValue);
+    const std::int64_t Spalte = Pixel(width(), FVergleichEnde, FMaxValue);
     return Spalte >= 0 && Spalte < width() ? static_cast<int>(Spalte) : -1;
 }
 
