@@ -1,6 +1,6 @@
 #include "app/FormAktionen.h"
 #include "app/FormUnit.h"
-#include "app/Programm.h"
+#include "bench/ImProgramm.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -42,20 +42,6 @@ BENCHMARK(BM_AktionenEinrichten)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// Inside the real start-up, so that the globals the window reads exist.
 int main(int Argc, char** Argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", OEE_OFFSCREEN); // a desktop-sized screen
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    int Ergebnis = 0;
-    const int Programmende = Programm(Argc, Argv, [&](TForm1&) {
-        benchmark::Initialize(&Argc, Argv);
-        if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
-            Ergebnis = 1;
-        else
-            benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    });
-    return Ergebnis != 0 ? Ergebnis : Programmende;
+    return BenchmarksImProgramm(Argc, Argv, nullptr, false);
 }

@@ -1,6 +1,6 @@
 #include "app/FormAktionen.h"
 #include "app/FormUnit.h"
-#include "app/Programm.h"
+#include "bench/ImProgramm.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -74,25 +74,5 @@ BENCHMARK(BM_DiagrammPng)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int Argc, char** Argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", OEE_OFFSCREEN); // a desktop-sized screen
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    int Ergebnis = 0;
-    const int Programmende = Programm(Argc, Argv, [&](TForm1& Gezeigt) {
-        Gezeigt.activateWindow();
-        if (!QTest::qWaitForWindowActive(&Gezeigt)) {
-            Ergebnis = 1;
-        } else {
-            Fenster = &Gezeigt;
-            benchmark::Initialize(&Argc, Argv);
-            if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
-                Ergebnis = 1;
-            else
-                benchmark::RunSpecifiedBenchmarks();
-            benchmark::Shutdown();
-            Fenster = nullptr;
-        }
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    });
-    return Ergebnis != 0 ? Ergebnis : Programmende;
+    return BenchmarksImProgramm(Argc, Argv, &Fenster, true);
 }

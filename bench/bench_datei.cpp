@@ -3,7 +3,7 @@
 #include "app/FormAktionen.h"
 #include "app/FormUnit.h"
 #include "app/OeeDatei.h"
-#include "app/Programm.h"
+#include "bench/ImProgramm.h"
 #include "calc/OEEUnit.h"
 
 #include <QLocale>
@@ -74,23 +74,8 @@ BENCHMARK(BM_PdfExportieren)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Inside the real start-up, so that the globals the window reads exist.
 int main(int Argc, char** Argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", OEE_OFFSCREEN); // a desktop-sized screen
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTemporaryDir Temporaer;
     Ordner = &Temporaer;
-    int Ergebnis = 0;
-    const int Programmende = Programm(Argc, Argv, [&](TForm1& Gezeigt) {
-        Fenster = &Gezeigt;
-        benchmark::Initialize(&Argc, Argv);
-        if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
-            Ergebnis = 1;
-        else
-            benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    });
-    return Ergebnis != 0 ? Ergebnis : Programmende;
+    return BenchmarksImProgramm(Argc, Argv, &Fenster, false);
 }

@@ -1,5 +1,5 @@
 #include "app/FormUnit.h"
-#include "app/Programm.h"
+#include "bench/ImProgramm.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
 
@@ -158,29 +158,6 @@ BENCHMARK(BM_BerechnenKlickGanzesFenster)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// The real start-up and shut-down around the benchmarks: they run once the
-// window is shown, and the event loop then ends at once.
 int main(int Argc, char** Argv) {
-    // Headless on a desktop-sized screen, where the window does not scroll.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", OEE_OFFSCREEN);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    int Ergebnis = 0;
-    const int Programmende = Programm(Argc, Argv, [&](TForm1& Gezeigt) {
-        Gezeigt.activateWindow();
-        if (!QTest::qWaitForWindowActive(&Gezeigt)) {
-            Ergebnis = 1;
-        } else {
-            Fenster = &Gezeigt;
-            benchmark::Initialize(&Argc, Argv);
-            if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
-                Ergebnis = 1;
-            else
-                benchmark::RunSpecifiedBenchmarks();
-            benchmark::Shutdown();
-            Fenster = nullptr;
-        }
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    });
-    return Ergebnis != 0 ? Ergebnis : Programmende;
+    return BenchmarksImProgramm(Argc, Argv, &Fenster, true);
 }
