@@ -5,6 +5,7 @@
 #include "app/PdfBlatt.h"
 #include "app/vinfo.h"
 #include "platform/Application.h"
+#include "platform/DateiSchreiben.h"
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
@@ -138,8 +139,7 @@ void TDokument::PdfExportieren() {
     Blatt.Bericht = FFenster.Bericht(QString::fromStdString(VersionInfo->GetFileVersion()));
     Blatt.DateiName = FPfad.isEmpty() ? QString() : QFileInfo(FPfad).fileName();
     Blatt.Exportiert = QDateTime::currentDateTime();
-    if (const QString Fehler = OeeDatei::DatenSchreiben(Datei, Blatt.Daten(*Panel));
-        !Fehler.isEmpty())
+    if (const QString Fehler = DateiSchreiben(Datei, Blatt.Daten(*Panel)); !Fehler.isEmpty())
         ShowMessage(Fehler);
 }
 

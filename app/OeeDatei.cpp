@@ -1,6 +1,7 @@
 #include "app/OeeDatei.h"
 
 #include "calc/OEEUnit.h"
+#include "platform/DateiSchreiben.h"
 #include "rtl/Errors.h"
 
 #include <QDate>
@@ -13,7 +14,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -365,6 +365,13 @@ TOeeGelesen Lesen(const QString& Pfad) {
         Ergebnis.Fehler = LeseFehler(Pfad, QStringLiteral("Das ist ein Ordner, keine Datei."));
         return Ergebnis;
     }
+    // A named pipe or a device would block the reading, or never end.
+    if (!Info.isFile()) {
+        Ergebnis.Fehler = LeseFehler(
+            Pfad, QStringLiteral("Das ist keine gewöhnliche Datei (etwa eine benannte Pipe oder "
+                                 "ein Gerät)."));
+        return Ergebnis;
+    }
     const QString ZuGross = QStringLiteral("Die Datei ist größer als 1 MiB; eine Auswertung des "
                                            "OEE-Rechners ist nur wenige hundert Byte groß.");
     if (Info.size() > HoechstGroesse) {
@@ -412,22 +419,21 @@ QByteArray Daten(const TOeeEintraege& Eintraege) {
     return Text;
 }
 
-QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege) {
-    return DatenSchreiben(Pfad, Daten(Eintraege));
+QByteArray GepruefteDaten(const TOeeEintraege& Eintraege, QString& Problem) {
+    const QByteArray Inhalt = Daten(Eintraege);
+    TOeeEintraege Zurueck;
+    Problem = Pruefen(Inhalt, Zurueck);
+    if (Problem.isEmpty() && Zurueck != Eintraege)
+        Problem = QStringLiteral("Der Zeitraum lässt sich nicht auf die Minute genau speichern.");
+    return Problem.isEmpty() ? Inhalt : QByteArray();
 }
 
-QString DatenSchreiben(const QString& Pfad, const QByteArray& Inhalt) {
-    if (QFileInfo(Pfad).isDir())
-        return SchreibFehler(Pfad, QStringLiteral("Das ist ein Ordner, keine Datei."));
-    QSaveFile Datei(Pfad);
-    if (!Datei.open(QIODevice::WriteOnly))
-        return SchreibFehler(Pfad, QStringLiteral("Der Ordner ist nicht beschreibbar oder die "
-                                                  "Datei schreibgeschützt."));
-    if (Datei.write(Inhalt) != Inhalt.size() || !Datei.commit())
-        return SchreibFehler(Pfad, QStringLiteral("Die Datei ließ sich nicht vollständig "
-                                                  "schreiben (ist der Datenträger voll?). Eine "
-                                                  "frühere Fassung bleibt unverändert."));
-    return {};
+QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege) {
+    QString Problem;
+    const QByteArray Inhalt = GepruefteDaten(Eintraege, Problem);
+    if (!Problem.isEmpty())
+        return SchreibFehler(Pfad, Problem);
+    return DateiSchreiben(Pfad, Inhalt);
 }
 
 QString Zeitpunkt(TDateTime Wert) {

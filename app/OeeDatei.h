@@ -60,12 +60,15 @@ TOeeGelesen AusDaten(const QByteArray& Daten, const QString& Pfad);
 // evaluation of the entries derives, for other programs.
 QByteArray Daten(const TOeeEintraege& Eintraege);
 
-// Writes the file through a temporary one that replaces Pfad only when it
-// is complete. Returns an empty string, or a German message naming the file.
-QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege);
+// The file's content as Daten gives it, checked with the reader's own rules:
+// empty, with the reader's German Problem, for entries it would refuse (a
+// negative figure, say) or not give back unchanged.
+QByteArray GepruefteDaten(const TOeeEintraege& Eintraege, QString& Problem);
 
-// Writes Inhalt to Pfad as Schreiben does, for files of other kinds.
-QString DatenSchreiben(const QString& Pfad, const QByteArray& Inhalt);
+// Writes the checked content through DateiSchreiben. Entries that the reader would
+// refuse are not written. Returns an empty string, or a German message
+// naming the file.
+QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege);
 
 // "2026-12-13T06:00" and back; the reading gives false for any other text
 // or a point outside 30.12.1899 00:00 to 31.12.9999 23:59.

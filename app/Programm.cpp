@@ -5,7 +5,6 @@
 #include "calc/OEEUnit.h"
 #include "platform/Application.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 
@@ -29,14 +28,13 @@ struct TNurName {
     char* Werte[2];
 };
 
-// One argument that names an existing file opens it once the event loop
-// runs; anything else is ignored, as Qt's own options are.
+// One argument that is no option names the file to open once the event
+// loop runs; one that cannot be opened gets the reader's message, and the
+// start figures stay. Anything else is ignored, as Qt's own options are.
 void DateiAusArgument(TForm1& Fenster, int Argc, char** Argv) {
-    if (Argc != 2 || !Argv[1])
+    if (Argc != 2 || !Argv[1] || Argv[1][0] == '-')
         return;
     const QString Pfad = QString::fromLocal8Bit(Argv[1]);
-    if (!QFileInfo(Pfad).isFile())
-        return;
     QMetaObject::invokeMethod(
         &Fenster, [&Fenster, Pfad] { Fenster.DateiOeffnen(Pfad); }, Qt::QueuedConnection);
 }

@@ -1,6 +1,8 @@
 #include "app/Dialoge.h"
 #include "app/OeeDatei.h"
 #include "app/tests/FormFixture.h"
+#include "platform/DateiSchreiben.h"
+#include "platform/tests/KleinesDateisystem.h"
 
 #include <QImage>
 #include <QProcess>
@@ -8,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -168,14 +171,28 @@ private slots:
         QVERIFY2(Text.contains("Datei: Linie 4.oee"), qPrintable(Text));
     }
 
-    // Writing where it cannot: a message, and nothing half-written.
-    void schreibenScheitert() {
-        Ziel = Ordner.filePath("fehlt/Blatt.pdf");
+    // Writing onto a full disk: a message with the system's reason, the
+    // old sheet byte for byte, and nothing half-written beside it.
+    void volleDisk() {
+        const QString Voll = Ordner.filePath("voll");
+        QVERIFY(QDir(Ordner.path()).mkdir("voll"));
+        TKleinesDateisystem Disk(Voll);
+        if (!Disk.Eingehaengt())
+            QSKIP(qPrintable(Disk.Fehler()));
+        Ziel = Voll + "/Blatt.pdf";
+        QCOMPARE(DateiSchreiben(Ziel, "altes Blatt"), QString());
+        Disk.Fuellen();
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+P"));
         QCOMPARE(Meldungen.size(), 1);
-        QVERIFY(Meldungen.front().contains("lässt sich nicht speichern"));
-        QVERIFY(!QFileInfo::exists(Ordner.filePath("fehlt")));
+        QVERIFY2(Meldungen.front().contains("lässt sich nicht speichern") &&
+                     Meldungen.front().contains(qt_error_string(ENOSPC)),
+                 qPrintable(Meldungen.front()));
         Meldungen.clear();
+        QFile Alt(Ziel);
+        QVERIFY(Alt.open(QIODevice::ReadOnly));
+        QCOMPARE(Alt.readAll(), QByteArray("altes Blatt"));
+        QCOMPARE(QDir(Voll).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"Blatt.pdf", "Füller"}));
     }
 
 private:

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -195,8 +197,8 @@ private slots:
     }
 
     void dateiAlsArgument_data() {
-        QTest::addColumn<QByteArray>("Inhalt");
-        QTest::addColumn<int>("Zusaetzlich"); // further arguments after the file
+        QTest::addColumn<QByteArray>("Inhalt"); // of the file; "fehlt": none, "pipe": a FIFO
+        QTest::addColumn<int>("Zusaetzlich");   // further arguments after the file
         QTest::addColumn<QString>("Titel");
         QTest::addColumn<QString>("Auftragszeit");
         QTest::addColumn<int>("Meldungen");
@@ -213,10 +215,13 @@ private slots:
                                << "900" << 0;
         QTest::newRow("kaputte Datei") << QByteArray("{\"Format\": ") << 0 << Kopf << "960" << 1;
         QTest::newRow("zwei Argumente") << Gut << 1 << Kopf << "960" << 0;
+        QTest::newRow("fehlt") << QByteArray("fehlt") << 0 << Kopf << "960" << 1;
+        QTest::newRow("benannte Pipe") << QByteArray("pipe") << 0 << Kopf << "960" << 1;
     }
 
-    // One argument naming a file opens it; a broken one gives its message
-    // and leaves the start figures; more arguments are ignored.
+    // One argument naming a file opens it; a broken or missing one, or one
+    // that is no plain file, gives its message at once and leaves the start
+    // figures; more arguments are ignored.
     void dateiAlsArgument() {
         QFETCH(QByteArray, Inhalt);
         QFETCH(int, Zusaetzlich);
@@ -226,9 +231,15 @@ private slots:
         QTemporaryDir Ordner;
         QVERIFY(Ordner.isValid());
         QFile Datei(Ordner.filePath("Schicht 1.oee"));
-        QVERIFY(Datei.open(QIODevice::WriteOnly));
-        Datei.write(Inhalt);
-        Datei.close();
+        if (Inhalt == "pipe") {
+            if (QStandardPaths::findExecutable("mkfifo").isEmpty())
+                QSKIP("Benannte Pipes gibt es nur unter Unix.");
+            QCOMPARE(QProcess::execute("mkfifo", {Datei.fileName()}), 0);
+        } else if (Inhalt != "fehlt") {
+            QVERIFY(Datei.open(QIODevice::WriteOnly));
+            Datei.write(Inhalt);
+            Datei.close();
+        }
         QByteArray Name("tst_form_programm");
         QByteArray Pfad = Datei.fileName().toLocal8Bit();
         QByteArray Weiteres("zweites");

@@ -295,9 +295,8 @@ private slots:
         QTest::addColumn<QString>("Problem");
         QTest::newRow("Ordner") << "ordner.oee"
                                 << "Das ist ein Ordner, keine Datei.";
-        QTest::newRow("Ordner fehlt") << "fehlt/x.oee"
-                                      << "Der Ordner ist nicht beschreibbar oder die Datei "
-                                         "schreibgeschützt.";
+        // The system's reason, as opening the file for writing gives it.
+        QTest::newRow("Ordner fehlt") << "fehlt/x.oee" << QString();
     }
 
     void schreibenScheitert() {
@@ -305,10 +304,50 @@ private slots:
         QFETCH(QString, Problem);
         QVERIFY(QDir(Ordner->path()).mkdir(QStringLiteral("ordner.oee")));
         const QString Pfad = Ordner->filePath(Name);
+        if (Problem.isEmpty()) {
+            QFile Probe(Pfad);
+            QVERIFY(!Probe.open(QIODevice::WriteOnly));
+            Problem = Probe.errorString();
+        }
         QCOMPARE(OeeDatei::Schreiben(Pfad, BeispielEintraege()),
                  QStringLiteral("Die Datei „%1“ lässt sich nicht speichern:\n%2")
                      .arg(QDir::toNativeSeparators(Pfad), Problem));
         QCOMPARE(QDir(Ordner->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void schreibenVerweigert_data() {
+        QTest::addColumn<TOeeEintraege>("Eintraege");
+        QTest::addColumn<QString>("Problem");
+        TOeeEintraege Negativ = BeispielEintraege();
+        Negativ.Ruestzeit = -5;
+        QTest::newRow("negativ") << Negativ << "Der Eintrag „Ruestzeit“ ist negativ: „-5“.";
+        TOeeEintraege Kleinste = BeispielEintraege();
+        Kleinste.Standardtakt = std::numeric_limits<int32_t>::min();
+        QTest::newRow("INT32_MIN")
+            << Kleinste << "Der Eintrag „Standardtakt“ ist negativ: „-2147483648“.";
+        TOeeEintraege Jahr = BeispielEintraege();
+        Jahr.Endezeitpunkt = 1.0e7;
+        QTest::newRow("Jahr über 9999")
+            << Jahr
+            << "Der Eintrag „Endezeitpunkt“ ist kein Zeitpunkt der Form JJJJ-MM-TTTHH:MM "
+               "zwischen 1899-12-30T00:00 und 9999-12-31T23:59: „29279-01-24T00:00“.";
+        TOeeEintraege Sekunden = BeispielEintraege();
+        Sekunden.Startzeitpunkt += 30.0 / 86400.0;
+        QTest::newRow("Sekunden")
+            << Sekunden << "Der Zeitraum lässt sich nicht auf die Minute genau speichern.";
+    }
+
+    // The writer refuses with the reader's own words what the reader would
+    // refuse, and an old file stays as it was.
+    void schreibenVerweigert() {
+        QFETCH(TOeeEintraege, Eintraege);
+        QFETCH(QString, Problem);
+        const QString Pfad = Ordner->filePath(QStringLiteral("a.oee"));
+        QCOMPARE(OeeDatei::Schreiben(Pfad, BeispielEintraege()), QString());
+        QCOMPARE(OeeDatei::Schreiben(Pfad, Eintraege),
+                 QStringLiteral("Die Datei „%1“ lässt sich nicht speichern:\n%2")
+                     .arg(QDir::toNativeSeparators(Pfad), Problem));
+        QVERIFY(OeeDatei::Lesen(Pfad).Eintraege == BeispielEintraege());
     }
 
     // Saving again replaces the whole file, and leaves no temporary file.
