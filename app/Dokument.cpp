@@ -46,9 +46,12 @@ TDokument::TDokument(TForm1& Fenster, QObject* Eltern) : QObject(Eltern), FFenst
             Kind->installEventFilter(this);
 }
 
+void TDokument::Unveraendert() {
+    FFenster.FeldEintraege(FGespeichert);
+    TitelAktualisieren();
+}
+
 bool TDokument::Geaendert() const {
-    if (FPfad.isEmpty())
-        return false;
     TOeeEintraege Eintraege;
     return !FFenster.FeldEintraege(Eintraege) || Eintraege != FGespeichert;
 }
@@ -58,7 +61,7 @@ void TDokument::Neu() {
         return;
     FPfad.clear();
     FFenster.StartzahlenZeigen();
-    TitelAktualisieren();
+    Unveraendert();
 }
 
 void TDokument::Oeffnen() {
@@ -92,12 +95,11 @@ bool TDokument::Lesen(const QString& Datei, TOeeEintraege& Eintraege) {
 
 void TDokument::Zeigen(const QString& Datei, const TOeeEintraege& Eintraege) {
     FPfad = QFileInfo(Datei).absoluteFilePath();
-    FGespeichert = Eintraege;
-    TitelAktualisieren();
     // A failed check shows its message as "Berechnen" would; the file is
-    // open all the same.
+    // open all the same. What the evaluation sets (the delivered quantity,
+    // a raised rate) is no change of the user's.
     FFenster.EintraegeAuswerten(Eintraege);
-    TitelAktualisieren();
+    Unveraendert();
 }
 
 bool TDokument::Speichern() {
@@ -158,7 +160,9 @@ bool TDokument::SpeichernNach(const QString& Datei) {
 bool TDokument::AenderungenSichern() {
     if (!Geaendert())
         return true;
-    switch (AenderungenSpeichernFragen(&FFenster, QFileInfo(FPfad).fileName())) {
+    const QString Name =
+        FPfad.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(FPfad).fileName();
+    switch (AenderungenSpeichernFragen(&FFenster, Name)) {
     case TAntwort::Speichern:
         return Speichern();
     case TAntwort::Verwerfen:
@@ -193,7 +197,10 @@ bool TDokument::eventFilter(QObject* Ziel, QEvent* Ereignis) {
     case QEvent::Close:
         if (Ziel == &FFenster) {
             bool Schliessen = false;
-            Geschuetzt([&] { Schliessen = AenderungenSichern(); });
+            Geschuetzt([&] {
+                FFenster.EingabeBeenden();
+                Schliessen = AenderungenSichern();
+            });
             if (!Schliessen) {
                 Ereignis->ignore();
                 return true;

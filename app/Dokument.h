@@ -19,8 +19,12 @@ public:
 
     // The file in play (an absolute path), or empty.
     QString Pfad() const { return FPfad; }
-    // Whether the window's entries differ from the file in play.
+    // Whether the window's entries differ from the file in play or, without
+    // one, from the start figures.
     bool Geaendert() const;
+    // The entries on show count as unchanged: after start-up, "Neu",
+    // opening and saving.
+    void Unveraendert();
 
     void Neu();
     void Oeffnen();

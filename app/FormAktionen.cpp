@@ -96,19 +96,33 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
           Aktion(QStringLiteral("Als &Vergleich merken"), QKeySequence(Qt::CTRL | Qt::Key_M))),
       FVergleichAusDatei(Aktion(QStringLiteral("Vergleich aus &Datei…"), QKeySequence())),
       FVergleichAufheben(Aktion(QStringLiteral("Vergleich &aufheben"), QKeySequence())) {
+    // A command that comes while a field is being edited works on what the
+    // field accepts.
     const auto Verbinden = [this](QAction* Befehl, auto Handler) {
-        connect(Befehl, &QAction::triggered, this, [Handler] { Geschuetzt(Handler); });
+        connect(Befehl, &QAction::triggered, this, [this, Handler] {
+            Geschuetzt([&] {
+                FFenster.EingabeBeenden();
+                Handler();
+            });
+        });
     };
     TDokument& Dokument = *FDokument;
     Verbinden(FNeu, [&Dokument] { Dokument.Neu(); });
     Verbinden(FOeffnen, [&Dokument] { Dokument.Oeffnen(); });
     Verbinden(FSpeichern, [&Dokument] { Dokument.Speichern(); });
     Verbinden(FSpeichernUnter, [&Dokument] { Dokument.SpeichernUnter(); });
-    Verbinden(FPdfExportieren, [&Dokument] { Dokument.PdfExportieren(); });
+    // The copy and the sheet show the evaluation of the entries on show, as
+    // "Berechnen" gives it, or nothing after a failed check.
+    Verbinden(FPdfExportieren, [this, &Dokument] {
+        if (BerechnenAusloesen())
+            Dokument.PdfExportieren();
+    });
     Verbinden(FBeenden, [this] { FFenster.close(); });
     Verbinden(FBerechnen, [this] { BerechnenAusloesen(); });
-    Verbinden(FErgebnisseKopieren,
-              [this] { QGuiApplication::clipboard()->setMimeData(ErgebnisDaten(FFenster)); });
+    Verbinden(FErgebnisseKopieren, [this] {
+        if (BerechnenAusloesen())
+            QGuiApplication::clipboard()->setMimeData(ErgebnisDaten(FFenster));
+    });
     Verbinden(FDiagrammKopieren, [this] {
         QGuiApplication::clipboard()->setMimeData(
             DiagrammDaten(Kind<QWidget>(FFenster, "OEEPanel1")));
@@ -184,12 +198,13 @@ void TFormAktionen::UeberZeigen() {
 
 // As a click on the button: the focus moves first, so that the field being
 // edited is finished and its entry taken over.
-void TFormAktionen::BerechnenAusloesen() {
+bool TFormAktionen::BerechnenAusloesen() {
     auto& Knopf = Kind<QPushButton>(FFenster, "BerechneBtn");
-    if (!Knopf.isEnabled() || !Knopf.isVisibleTo(&FFenster))
-        return;
-    Knopf.setFocus(Qt::ShortcutFocusReason);
-    Knopf.click();
+    if (Knopf.isEnabled() && Knopf.isVisibleTo(&FFenster)) {
+        Knopf.setFocus(Qt::ShortcutFocusReason);
+        Knopf.click();
+    }
+    return FFenster.AuswertungGelungen();
 }
 
 QMimeData* TFormAktionen::ErgebnisDaten(const TForm1& Fenster) {

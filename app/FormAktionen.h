@@ -59,7 +59,8 @@ public:
 
 private:
     QAction* Aktion(const QString& Text, const QKeySequence& Taste);
-    void BerechnenAusloesen();
+    // True when the evaluation passed every check.
+    bool BerechnenAusloesen();
     void UeberZeigen();
     void VergleichWaehlen();
 

@@ -104,6 +104,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent, DialogRahmen), Form(new Ui::TF
     EreignisseVerbinden();
     AenderungenMelden();
     FormCreate();
+    Aktionen->Dokument().Unveraendert();
 }
 
 TForm1::~TForm1() {
@@ -252,8 +253,21 @@ void TForm1::EingabenLesen(TOEE& O) const {
 void TForm1::Auswerten() {
     const std::int32_t Code = Berechnung().Berechne();
     ErgebnisseAnzeigen();
+    FAngezeigtCode = Code;
     if (Code > 0)
         ShowMessage(QString::fromStdString(TOEE::FehlerText(Code)));
+}
+
+void TForm1::EingabeBeenden() {
+    // The date and time fields hold the focus in their inner line edit.
+    for (QWidget* Fokus = focusWidget(); Fokus && Fokus != this; Fokus = Fokus->parentWidget()) {
+        if (auto* Feld = qobject_cast<TLabeledEdit*>(Fokus))
+            return Feld->Abschliessen();
+        if (auto* Datum = qobject_cast<TDateEdit*>(Fokus))
+            return Datum->Abschliessen();
+        if (auto* Zeit = qobject_cast<TTimeEdit*>(Fokus))
+            return Zeit->Abschliessen();
+    }
 }
 
 void TForm1::ErgebnisseAnzeigen() {
@@ -317,6 +331,7 @@ void TForm1::EintraegeAuswerten(const TOeeEintraege& Eintraege) {
 void TForm1::StartzahlenZeigen() {
     Berechnung() = TOEE();
     ErgebnisseAnzeigen();
+    FAngezeigtCode = 0;
 }
 
 void TForm1::DateiTitel(const QString& Name, bool Geaendert) {
@@ -332,6 +347,12 @@ void TForm1::DateiOeffnen(const QString& Pfad) {
 }
 
 void TForm1::VergleichMerken() {
+    // Figures after a failed check are partly the previous run's.
+    if (FAngezeigtCode > 0) {
+        ShowMessage(QStringLiteral("Die gezeigte Auswertung taugt nicht als Vergleich:\n%1")
+                        .arg(QString::fromStdString(TOEE::FehlerText(FAngezeigtCode))));
+        return;
+    }
     VergleichSetzen(std::make_unique<TVergleich>(TVergleich::Gemerkt(
         FAngezeigt ? *FAngezeigt : Berechnung(), QDateTime::currentDateTime())));
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class QLabel;
@@ -34,6 +35,13 @@ public:
     // The family of the window's font: "Segoe UI" where installed, else the
     // metric-compatible stand-in for Arial, else the system's sans-serif.
     static QString SchriftFamilie();
+
+    // Every command first finishes the field being edited, exactly as Return
+    // would: a refused entry gets its last accepted text back with its
+    // balloon, and the command works on the accepted figures.
+    void EingabeBeenden();
+    // Whether the evaluation on show passed every check.
+    bool AuswertungGelungen() const { return FAngezeigtCode == 0; }
 
     // For the file commands. The entries after taking over every field, as
     // leaving it would; throws EConvertError for a field that is no number.
@@ -115,8 +123,10 @@ private:
     // The change of VF, LF, QF and OEE against the baseline, under each.
     std::array<QLabel*, 4> FAenderungen{};
     std::unique_ptr<TVergleich> FVergleich;
-    // OEEBerechnung as last shown, which "Als Vergleich merken" keeps.
+    // OEEBerechnung as last shown, which "Als Vergleich merken" keeps, and
+    // the code its evaluation returned: a failed one is no baseline.
     std::unique_ptr<TOEE> FAngezeigt;
+    std::int32_t FAngezeigtCode = 0;
     // Whether the hints carry a baseline's line now, and whether that line
     // is behind the figures shown.
     bool FHinweiseMitVergleich = false;

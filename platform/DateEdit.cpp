@@ -113,6 +113,14 @@ void TDateEdit::keyPressEvent(QKeyEvent* Ereignis) {
     }
 }
 
+void TDateEdit::Abschliessen() {
+    Abschnitte.Beenden();
+    LeerIstHeute();
+    interpretText();
+    emit EditingDone(this);
+    Bearbeitung.Confirmed(text());
+}
+
 void TDateEdit::LeerIstHeute() {
     QString Text = text();
     int Position = 0;

@@ -29,6 +29,11 @@ public:
 
     QValidator::State validate(QString& Text, int& Position) const override;
 
+    // Finishes the entry as Return does, for a command that comes while the
+    // user is typing: the typed date is taken over or refused, then
+    // EditingDone.
+    void Abschliessen();
+
 signals:
     // The user has finished with the field: left it or confirmed it with
     // Return. Setting the date from code raises nothing.

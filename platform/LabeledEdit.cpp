@@ -100,10 +100,13 @@ void TLabeledEdit::focusOutEvent(QFocusEvent* Ereignis) {
 
 void TLabeledEdit::keyPressEvent(QKeyEvent* Ereignis) {
     QLineEdit::keyPressEvent(Ereignis);
-    if (Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter) {
-        emit EditingDone(this);
-        Bearbeitung.Confirmed(text());
-    }
+    if (Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter)
+        Abschliessen();
+}
+
+void TLabeledEdit::Abschliessen() {
+    emit EditingDone(this);
+    Bearbeitung.Confirmed(text());
 }
 
 void TLabeledEdit::LabelPlatzieren() {

@@ -23,6 +23,11 @@ public:
 
     QLabel* EditLabel() const { return Label; }
 
+    // Finishes the entry as Return does, for a command that comes while the
+    // user is typing: EditingDone, and leaving the field afterwards without
+    // a change raises no second one.
+    void Abschliessen();
+
     QString LabelCaption() const;
     void SetLabelCaption(const QString& Caption);
 

@@ -49,3 +49,10 @@ void TTimeEdit::keyPressEvent(QKeyEvent* Ereignis) {
         Bearbeitung.Confirmed(text());
     }
 }
+
+void TTimeEdit::Abschliessen() {
+    Abschnitte.Beenden();
+    interpretText();
+    emit EditingDone(this);
+    Bearbeitung.Confirmed(text());
+}

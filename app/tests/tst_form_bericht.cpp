@@ -152,19 +152,24 @@ private slots:
         QCOMPARE(Kopiert, (QStringList{"VF", "LF", "QF", "OEE"}));
     }
 
-    // The figures of an evaluation that failed its first check, as shown.
+    // The copy evaluates the entries on show first, as F9 does: new entries
+    // never stand beside old results, and a failed check copies nothing.
+    void wertetErstAus() {
+        QVERIFY(Eingeben("RueZtEdit", "100"));
+        QTest::keyClick(Feld("AuftragZtEdit"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Meldungen.isEmpty());
+        QVERIFY2(TextZeilen().contains("Produktionszeiten\t620\tmin"),
+                 qPrintable(TextZeilen().join('\n')));
+    }
+
     void fehlgeschlagen() {
+        QGuiApplication::clipboard()->setText("vorher");
         // Leaving a period field would take the period over again.
         Knopf()->setFocus();
         OEEBerechnung->Endezeitpunkt = OEEBerechnung->Startzeitpunkt - 2;
-        Berechnen();
-        QCOMPARE(Meldungen.size(), 1);
         QTest::keyClick(Knopf(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        const QStringList Zeilen = TextZeilen();
-        QVERIFY(Zeilen.size() > 2);
-        QCOMPARE(Zeilen[2], QString("Kalenderzeit\t2880\tmin"));
-        QCOMPARE(Zeilen[1].split('\t').value(2),
-                 Zeitpunkt(Feld<QDateTimeEdit>("BisDateEdit"), Feld<QDateTimeEdit>("BisTimeEdit")));
+        QCOMPARE(Meldungen, QStringList{QString::fromStdString(TOEE::FehlerText(1))});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
     }
 
     // The context menu of the chart panel and of a group box (reached from

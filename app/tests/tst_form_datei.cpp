@@ -3,8 +3,11 @@
 #include "app/OeeDatei.h"
 #include "app/tests/FormFixture.h"
 #include "app/tests/OeeBeispiel.h"
+#include "platform/EingabeHinweis.h"
 
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -125,6 +128,7 @@ private slots:
         QFETCH(QKeySequence, Taste);
         QFETCH(QString, Anfrage);
         QVERIFY(Eingeben("RueZtEdit", "210"));
+        Antwort = TAntwort::Verwerfen;
         QTest::keySequence(Feld("AuftragZtEdit"), Taste);
         QCOMPARE(Anfragen.size(), 1);
         QVERIFY2(Anfragen.front().startsWith(Anfrage), qPrintable(Anfragen.front()));
@@ -142,7 +146,10 @@ private slots:
         QVERIFY(Eingeben("AuftragZtEdit", "900"));
         Berechnen();
         QCOMPARE(Feld("BetrZtEdit")->text(), QString("840"));
+        Antwort = TAntwort::Verwerfen;
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Fragen, QStringList{"Änderungen an „Unbenannt“ speichern?"});
+        Fragen.clear();
         QMap<QString, QString> Danach = Texte();
         for (const char* Zeit : {"VonDateEdit", "VonTimeEdit", "BisDateEdit", "BisTimeEdit"}) {
             QVERIFY(Danach.take(Zeit) >= Start.value(Zeit));
@@ -172,6 +179,91 @@ private slots:
         QCOMPARE(Fenster->windowTitle(), Kopf + " – *Schicht.oee");
         QVERIFY(Eingeben("RueZtEdit", "200"));
         QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
+    }
+
+    void offeneEingabe_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<QString>("Befehl");
+        const QStringList Befehle{"Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+Shift+C", "F9",
+                                  "Ctrl+M", "Ctrl+N",       "Ctrl+O", "schließen"};
+        for (const QString& Befehl : Befehle) {
+            QTest::addRow("-5, %s", qPrintable(Befehl)) << "RueZtEdit"
+                                                        << "-5" << Befehl;
+            QTest::addRow("abc, %s", qPrintable(Befehl)) << "RueZtEdit"
+                                                         << "abc" << Befehl;
+            QTest::addRow("31.02.2027, %s", qPrintable(Befehl)) << "BisDateEdit"
+                                                                << "31.02.2027" << Befehl;
+        }
+    }
+
+    // A command that comes while a refused entry is being typed finishes the
+    // field first, as Return would: the last accepted text comes back with
+    // its balloon, and the command works on the accepted figures. So nothing
+    // refused reaches a file, the copy or the calculation, and the open file
+    // counts as unchanged.
+    void offeneEingabe() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Text);
+        QFETCH(QString, Befehl);
+        const TOeeEintraege Offen = BeispielEintraege(900);
+        const QString Pfad = Datei("offen.oee", Offen);
+        DateiAntwort = Pfad;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – offen.oee");
+        Anfragen.clear();
+        DateiAntwort = Befehl == "Ctrl+O"
+                           ? Datei("anders.oee", BeispielEintraege(800))
+                           : Ordner->filePath(Befehl == "Ctrl+P" ? "neu.pdf" : "neu.oee");
+
+        auto* Zielfeld = Feld<QWidget>(Name);
+        const auto* Zeile = qobject_cast<QLineEdit*>(Zielfeld) ? qobject_cast<QLineEdit*>(Zielfeld)
+                                                               : Zielfeld->findChild<QLineEdit*>();
+        const QString Vorher = Zeile->text();
+        QTest::mouseClick(Zielfeld, Qt::LeftButton);
+        QTest::keyClick(Zielfeld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Zielfeld, Text);
+        QVERIFY(Zielfeld->hasFocus());
+        QCOMPARE(Zeile->text(), Text);
+        if (Befehl == "schließen")
+            Fenster->close();
+        else
+            QTest::keySequence(Zielfeld, QKeySequence(Befehl));
+
+        const TEingabeHinweis* Hinweis = TEingabeHinweis::Sichtbarer(*Fenster);
+        QVERIFY(Hinweis);
+        QCOMPARE(Hinweis->Feld(), Zielfeld);
+        QCOMPARE(Meldungen, QStringList());
+        // Unchanged: "Neu", "Öffnen" and closing ask nothing.
+        QCOMPARE(Fragen, QStringList());
+        QVERIFY(OeeDatei::Lesen(Pfad).Eintraege == Offen);
+        if (Befehl == "Ctrl+N" || Befehl == "Ctrl+O") {
+            QCOMPARE(Feld("AuftragZtEdit")->text(), Befehl == "Ctrl+N" ? "960" : "800");
+            return;
+        }
+        QCOMPARE(Zeile->text(), Vorher);
+        QCOMPARE(OEEBerechnung->Ruestzeit, 200.0);
+        QCOMPARE(OEEBerechnung->Endezeitpunkt, Offen.Endezeitpunkt);
+        if (Befehl == "Ctrl+Shift+S")
+            QVERIFY(OeeDatei::Lesen(DateiAntwort).Eintraege == Offen);
+        if (Befehl == "Ctrl+Shift+C")
+            QVERIFY(QGuiApplication::clipboard()->text().contains("Rüstzeiten\t200\tmin"));
+    }
+
+    // What the evaluation of an opened file sets (the delivered quantity
+    // from the good quantity) is no change of the user's: no mark, no
+    // question.
+    void geoeffnetUnveraendert() {
+        TOeeEintraege Eintraege = BeispielEintraege(900);
+        Eintraege.Liefermenge = 5;
+        DateiAntwort = Datei("Liefermenge.oee", Eintraege);
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Feld("LieferMngEdit")->text(), QString("23840"));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Liefermenge.oee");
+        Berechnen();
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Liefermenge.oee");
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Fragen, QStringList());
     }
 
     // Ctrl+S with a file open writes into it without asking, the entry being
@@ -346,12 +438,23 @@ private slots:
         }
     }
 
-    // Without a file in play, nothing is asked.
+    // Without a file in play, entries that differ from the start figures
+    // are asked about as well; the start figures themselves are not.
+    void schliessenOhneDatei_data() {
+        QTest::addColumn<QString>("Ruestzeit");
+        QTest::addColumn<QStringList>("Gefragt");
+        QTest::newRow("geändert") << "210" << QStringList{"Änderungen an „Unbenannt“ speichern?"};
+        QTest::newRow("Startzahlen") << "200" << QStringList();
+    }
+
     void schliessenOhneDatei() {
-        QVERIFY(Eingeben("RueZtEdit", "210"));
+        QFETCH(QString, Ruestzeit);
+        QFETCH(QStringList, Gefragt);
+        QVERIFY(Eingeben("RueZtEdit", Ruestzeit));
+        Antwort = TAntwort::Verwerfen;
         QTest::keySequence(Fenster.get(), Beendentaste());
         QVERIFY(!Fenster->isVisible());
-        QVERIFY(Fragen.isEmpty());
+        QCOMPARE(Fragen, Gefragt);
     }
 
     // A file dropped on an entry field opens, instead of its path becoming

@@ -45,6 +45,8 @@ private slots:
             Vorschlag = QFileInfo(Wahl.Vorschlag).fileName();
             return Ziel;
         };
+        // Opening a file after the figures were changed asks first.
+        Hooks.Frage = [](const QString&) { return TAntwort::Verwerfen; };
         SetDialogHooks(Hooks);
         QVERIFY(Starten());
         Ziel = Ordner.filePath("Blatt.pdf");

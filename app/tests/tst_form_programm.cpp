@@ -1,3 +1,4 @@
+#include "app/Dialoge.h"
 #include "app/FormUnit.h"
 #include "app/Programm.h"
 #include "app/vinfo.h"
@@ -175,6 +176,11 @@ private slots:
             QString Plattform;
             QString Uhrzeit;
         } B;
+        // The time set below is a change: closing asks, and is told to go on.
+        TDialogHooks Hooks;
+        Hooks.Frage = [](const QString&) { return TAntwort::Verwerfen; };
+        SetDialogHooks(Hooks);
+        const auto OhneHooks = qScopeGuard([] { SetDialogHooks({}); });
         const int Ergebnis = Programm(Argc, Argv.data(), [&B](TForm1& Fenster) {
             B.Argumente = QCoreApplication::arguments();
             B.Richtung = QGuiApplication::layoutDirection();

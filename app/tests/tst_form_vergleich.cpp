@@ -126,6 +126,22 @@ private slots:
         QVERIFY(Hinweis("ProdZtEdit").endsWith("\r\nVergleich: 520 min (±0 min)"));
     }
 
+    // An evaluation that failed a check shows figures partly from the run
+    // before: it is refused as a baseline, and one already set stays.
+    void fehlgeschlagenNichtMerken() {
+        QVERIFY(Eingeben("RueZtEdit", "100"));
+        Berechnen();
+        QTest::keyClick(Knopf(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(Fenster->Vergleich());
+        QVERIFY(Eingeben("AuftragZtEdit", "2000"));
+        Berechnen();
+        QCOMPARE(Meldungen, QStringList{QString::fromStdString(TOEE::FehlerText(2))});
+        QTest::keyClick(Knopf(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(Meldungen.value(1), "Die gezeigte Auswertung taugt nicht als Vergleich:\n" +
+                                         QString::fromStdString(TOEE::FehlerText(2)));
+        QCOMPARE(Fenster->Vergleich()->Figuren.Ruestzeit, 100.0);
+    }
+
     // "Neu" and "Öffnen" keep the baseline; a failed evaluation compares
     // the figures it leaves on show.
     void neuUndOeffnenBehalten() {

@@ -732,6 +732,11 @@ void TstMonkey::Gemeldet(const QString& Meldung) {
             Bekannt = Bekannt || Meldung == QString::fromUtf8(E.what());
         }
     }
+    // "Als Vergleich merken" refuses an evaluation that failed a check.
+    if (Code > 0 && Meldung == QStringLiteral("Die gezeigte Auswertung taugt nicht als "
+                                              "Vergleich:\n") +
+                                   QString::fromStdString(TOEE::FehlerText(Code)))
+        return;
     if (Bekannt)
         ++Umwandlungsfehler;
     else
@@ -794,8 +799,13 @@ int main(int Argc, char** Argv) {
     const int Programmende = Programm(Argc, Argv, [&](TForm1& Fenster) {
         TstMonkey Test(Fenster);
         Ergebnis = QTest::qExec(&Test, Argc, Argv);
+        // Quitting closes the window, which asks about the monkey's entries.
+        TDialogHooks Ende;
+        Ende.Frage = [](const QString&) { return TAntwort::Verwerfen; };
+        SetDialogHooks(Ende);
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     });
+    SetDialogHooks({});
     return Ergebnis != 0 ? Ergebnis : Programmende;
 }
 
