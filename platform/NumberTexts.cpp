@@ -93,17 +93,26 @@ QString FormatFactor(double Fraction) {
     return FormatPercent(Fraction * 100.0);
 }
 
+namespace {
+
+// "12,3 %" from the digits of a number of tenths.
+QString ZehntelText(std::string Ziffern, bool Negativ) {
+    if (Ziffern.size() < 2)
+        Ziffern.insert(Ziffern.begin(), 2 - Ziffern.size(), '0');
+    const bool Null = Ziffern.find_first_not_of('0') == std::string::npos;
+    const QString Text =
+        QString::fromLatin1(Ziffern.data(), static_cast<qsizetype>(Ziffern.size() - 1)) +
+        QLocale().decimalPoint() + QLatin1Char(Ziffern.back()) + QStringLiteral(" %");
+    return Negativ && !Null ? QLatin1Char('-') + Text : Text;
+}
+
+} // namespace
+
 QString FormatPercent(double Percent) {
     QString Text;
     if (Sonderwert(Percent, Text))
         return Text;
-    std::string Ziffern = Zehntel(std::fabs(Percent));
-    if (Ziffern.size() < 2)
-        Ziffern.insert(Ziffern.begin(), 2 - Ziffern.size(), '0');
-    const bool Null = Ziffern.find_first_not_of('0') == std::string::npos;
-    Text = QString::fromLatin1(Ziffern.data(), static_cast<qsizetype>(Ziffern.size() - 1)) +
-           QLocale().decimalPoint() + QLatin1Char(Ziffern.back()) + QStringLiteral(" %");
-    return Percent < 0 && !Null ? QLatin1Char('-') + Text : Text;
+    return ZehntelText(Zehntel(std::fabs(Percent)), Percent < 0);
 }
 
 QString FormatWhole(double Value) {
@@ -141,7 +150,31 @@ QString FormatPpChange(double NewFraction, double OldFraction) {
     return FormatPointChange(NewFraction * 100.0, OldFraction * 100.0);
 }
 
+namespace {
+
+// The tenths a percentage is shown as, with its sign; false beyond what 64
+// bits hold.
+bool GezeigteZehntel(double Prozent, long long& Wert) {
+    if (!std::isfinite(Prozent) || std::fabs(Prozent) >= 1e17)
+        return false;
+    Wert = std::stoll(Zehntel(std::fabs(Prozent)));
+    if (Prozent < 0)
+        Wert = -Wert;
+    return true;
+}
+
+} // namespace
+
 QString FormatPointChange(double NewPercent, double OldPercent) {
+    // The difference of the two figures as shown, so that the change agrees
+    // with what the user reads beside it.
+    long long Neu = 0, Alt = 0;
+    if (GezeigteZehntel(NewPercent, Neu) && GezeigteZehntel(OldPercent, Alt)) {
+        const long long Differenz = Neu - Alt;
+        QString Text = ZehntelText(std::to_string(Differenz < 0 ? -Differenz : Differenz), false);
+        Text.chop(2);
+        return MitVorzeichen(Text, static_cast<double>(Differenz)) + QStringLiteral(" Pp");
+    }
     double Punkte = NewPercent - OldPercent;
     if (std::fabs(Punkte) < GrenzeGlaetten)
         Punkte = std::nearbyint(Punkte * GrenzeGlaetten) / GrenzeGlaetten;

@@ -35,9 +35,9 @@ QString FormatWhole(double Value);
 
 // Changes against a baseline, new minus old. A change that shows as zero
 // reads "±0" (never "-0"); any other carries its sign.
-// A factor's change in percentage points from the two unrounded fractions,
-// rounded to one decimal with halves away from zero as FormatPercent does:
-// 0.6889 against 0.5777 -> "+11,1 Pp", a tiny difference -> "±0,0 Pp".
+// A factor's change in percentage points: the difference of the two
+// fractions as FormatPercent shows them (87,9 % against 57,8 % -> "+30,1 Pp",
+// whatever digits follow), a tiny difference -> "±0,0 Pp".
 QString FormatPpChange(double NewFraction, double OldFraction);
 // The same from two percentages: 68.89 against 57.78 -> "+11,1 Pp".
 QString FormatPointChange(double NewPercent, double OldPercent);

@@ -455,10 +455,10 @@ void TstOEEPanel::baseline() {
     QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(P.VF());
     QVERIFY(Zugang);
     QCOMPARE(Zugang->text(QAccessible::Description),
-             QString("77,0 %, Vergleich: 64,3 % (+12,8 Pp)"));
+             QString("77,0 %, Vergleich: 64,3 % (+12,7 Pp)"));
     QEnterEvent Eintritt(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(P.VF(), &Eintritt);
-    QVERIFY(P.VF()->Hint().endsWith("\r\nVergleich: 64,3 % (+12,8 Pp)"));
+    QVERIFY(P.VF()->Hint().endsWith("\r\nVergleich: 64,3 % (+12,7 Pp)"));
 
     auto* Zeile = P.findChild<QLabel*>("VergleichZeile");
     QVERIFY(Zeile && Zeile->isVisible());

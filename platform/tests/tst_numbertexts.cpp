@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("half up away from zero") << 0.5005 << 0.5 << "+0,1 Pp";
         QTest::newRow("half down away from zero") << 0.5 << 0.5005 << "-0,1 Pp";
         QTest::newRow("just below a half") << 0.50049 << 0.5 << "\u00B10,0 Pp";
+        // 87,9 % against 57,8 %: the unrounded difference 30,198 would read +30,2.
+        QTest::newRow("as shown") << 0.87949 << 0.57751 << "+30,1 Pp";
+        QTest::newRow("as shown, negative") << 0.57751 << 0.87949 << "-30,1 Pp";
         QTest::newRow("tiny positive") << 0.5 + 1e-12 << 0.5 << "\u00B10,0 Pp";
         QTest::newRow("tiny negative") << 0.5 - 1e-12 << 0.5 << "\u00B10,0 Pp";
         QTest::newRow("negative fractions") << -0.25 << 0.25 << "-50,0 Pp";
