@@ -251,11 +251,62 @@ void TForm1::EingabenLesen(TOEE& O) const {
 }
 
 void TForm1::Auswerten() {
+    const double Maschinentakt = Berechnung().Maschinentakt;
+    const double Standardtakt = Berechnung().Standardtakt;
     const std::int32_t Code = Berechnung().Berechne();
     ErgebnisseAnzeigen();
     FAngezeigtCode = Code;
+    AnhebungenZeigen(Maschinentakt, Standardtakt);
     if (Code > 0)
         ShowMessage(QString::fromStdString(TOEE::FehlerText(Code)));
+}
+
+// The evaluation raises a rate that lies below the average rate, or below
+// the machine rate: kept, but said at the field, and its hint keeps what
+// the user entered.
+void TForm1::AnhebungenZeigen(double Maschinentakt, double Standardtakt) {
+    const TOEE& O = Berechnung();
+    struct TAnhebung {
+        TLabeledEdit* Feld;
+        double Eingegeben;
+        double Jetzt;
+        const char* Name;
+        const char* Grund;
+    };
+    const TAnhebung Anhebungen[] = {
+        {Form->MaschTaktEdit, Maschinentakt, O.Maschinentakt, "Maschinentakt",
+         "Der Durchschnittstakt lag darüber."},
+        {Form->StandTaktEdit, Standardtakt, O.Standardtakt, "Standardtakt",
+         "Der Maschinentakt lag darüber."},
+    };
+    TLabeledEdit* Gemeldet = nullptr;
+    for (const TAnhebung& A : Anhebungen) {
+        const size_t I = static_cast<size_t>(std::find(FFelder.begin(), FFelder.end(), A.Feld) -
+                                             FFelder.begin());
+        const bool Angehoben = A.Jetzt > A.Eingegeben;
+        const QString Zeile = Angehoben
+                                  ? QStringLiteral("Eingegeben: %1 Stk/min, von der "
+                                                   "Auswertung auf %2 angehoben.")
+                                        .arg(RoundedToStr(A.Eingegeben), RoundedToStr(A.Jetzt))
+                                  : QString();
+        if (Zeile != FAnhebungen[I]) {
+            FAnhebungen[I] = Zeile;
+            A.Feld->setToolTip(Hinweis(I) + (FVergleichZeilen[I].isEmpty()
+                                                 ? QString()
+                                                 : QStringLiteral("\r\n") + FVergleichZeilen[I]));
+        }
+        if (Angehoben && !Gemeldet) {
+            Gemeldet = A.Feld;
+            TEingabeHinweis::Zeigen(*A.Feld, QStringLiteral("%1 auf %2 angehoben: %3")
+                                                 .arg(QLatin1String(A.Name), RoundedToStr(A.Jetzt),
+                                                      QString::fromUtf8(A.Grund)));
+        }
+    }
+}
+
+QString TForm1::Hinweis(size_t I) const {
+    return FAnhebungen[I].isEmpty() ? FHinweise[I]
+                                    : FHinweise[I] + QStringLiteral("\r\n") + FAnhebungen[I];
 }
 
 void TForm1::EingabeBeenden() {
@@ -423,7 +474,7 @@ void TForm1::HinweiseAktualisieren() {
         QString Zeile = FeldFiguren[I].VergleichHinweis(Neu, Alt);
         if (Zeile == FVergleichZeilen[I])
             continue;
-        FFelder[I]->setToolTip(FHinweise[I] + QStringLiteral("\r\n") + Zeile);
+        FFelder[I]->setToolTip(Hinweis(I) + QStringLiteral("\r\n") + Zeile);
         FVergleichZeilen[I] = std::move(Zeile);
     }
 }
@@ -444,7 +495,7 @@ void TForm1::VergleichZeigen() {
         if (!FHinweiseMitVergleich)
             return;
         for (size_t I = 0; I < FFelder.size(); ++I)
-            FFelder[I]->setToolTip(FHinweise[I]);
+            FFelder[I]->setToolTip(Hinweis(I));
         for (QLabel* Aenderung : FAenderungen)
             Aenderung->hide();
         FVergleichZeilen.fill(QString());

@@ -95,6 +95,10 @@ private:
     QString TitelKopf() const;
     void AenderungenMelden();
     void Auswerten();
+    void AnhebungenZeigen(double Maschinentakt, double Standardtakt);
+    // The field's hint as the form defines it, with the rate it was raised
+    // from, if any.
+    QString Hinweis(size_t I) const;
     void ErgebnisseAnzeigen();
     void GrafikFuellen();
 
@@ -118,6 +122,8 @@ private:
     // defines them.
     std::array<TLabeledEdit*, 31> FFelder{};
     std::array<QString, 31> FHinweise;
+    // A raised rate's line in its hint: what the user entered.
+    std::array<QString, 31> FAnhebungen;
     // The baseline's line at the end of each hint, as last set.
     std::array<QString, 31> FVergleichZeilen;
     // The change of VF, LF, QF and OEE against the baseline, under each.

@@ -201,6 +201,57 @@ private slots:
         QVERIFY(!Feld(Name)->hasFocus());
     }
 
+    void taktAngehoben_data() {
+        QTest::addColumn<QString>("Menge");
+        QTest::addColumn<QString>("Maschinentakt");
+        QTest::addColumn<QString>("Standardtakt");
+        QTest::addColumn<QString>("Ballon"); // empty: none
+        QTest::newRow("keiner") << "25040"
+                                << "65"
+                                << "90"
+                                << "";
+        // 41500 pieces in 520 minutes: 79,8 a minute.
+        QTest::newRow("Maschinentakt")
+            << "40000"
+            << "81"
+            << "90"
+            << "Maschinentakt auf 81 angehoben: Der Durchschnittstakt lag darüber.";
+        // 61500 in 520: 118,3 a minute; the standard rate follows.
+        QTest::newRow("beide") << "60000"
+                               << "119"
+                               << "119"
+                               << "Maschinentakt auf 119 angehoben: Der Durchschnittstakt lag "
+                                  "darüber.";
+    }
+
+    // A rate the evaluation raises is kept, and said: a balloon at the
+    // field, and its hint keeps the figure the user entered.
+    void taktAngehoben() {
+        QFETCH(QString, Menge);
+        QFETCH(QString, Maschinentakt);
+        QFETCH(QString, Standardtakt);
+        QFETCH(QString, Ballon);
+        const QString MaschHinweis = Feld("MaschTaktEdit")->toolTip();
+        const QString StandHinweis = Feld("StandTaktEdit")->toolTip();
+        QVERIFY(Eingeben("GezMngEdit", Menge));
+        Berechnen();
+        QVERIFY(Meldungen.isEmpty());
+        QCOMPARE(Feld("MaschTaktEdit")->text(), Maschinentakt);
+        QCOMPARE(Feld("StandTaktEdit")->text(), Standardtakt);
+        const TEingabeHinweis* Hinweis = TEingabeHinweis::Sichtbarer(*Fenster);
+        QCOMPARE(Hinweis ? Hinweis->text() : QString(), Ballon);
+        if (Hinweis)
+            QCOMPARE(Hinweis->Feld(), Feld("MaschTaktEdit"));
+        const auto Zeile = [](const QString& Eingegeben, const QString& Jetzt) {
+            return Eingegeben == Jetzt
+                       ? QString()
+                       : "\r\nEingegeben: " + Eingegeben + " Stk/min, von der Auswertung auf " +
+                             Jetzt + " angehoben.";
+        };
+        QCOMPARE(Feld("MaschTaktEdit")->toolTip(), MaschHinweis + Zeile("65", Maschinentakt));
+        QCOMPARE(Feld("StandTaktEdit")->toolTip(), StandHinweis + Zeile("90", Standardtakt));
+    }
+
     // Zero and the largest whole number are entries like any other.
     void grenzenWerdenUebernommen() {
         QVERIFY(Eingeben("RueZtEdit", "0"));

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(Fenster->windowTitle(), Kopf + " – offen.oee");
         Anfragen.clear();
         DateiAntwort = Befehl == "Ctrl+O"
-                           ? Datei("anders.oee", BeispielEintraege(800))
+                           ? Datei("anders.oee", BeispielEintraege(940))
                            : Ordner->filePath(Befehl == "Ctrl+P" ? "neu.pdf" : "neu.oee");
 
         auto* Zielfeld = Feld<QWidget>(Name);
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(Fragen, QStringList());
         QVERIFY(OeeDatei::Lesen(Pfad).Eintraege == Offen);
         if (Befehl == "Ctrl+N" || Befehl == "Ctrl+O") {
-            QCOMPARE(Feld("AuftragZtEdit")->text(), Befehl == "Ctrl+N" ? "960" : "800");
+            QCOMPARE(Feld("AuftragZtEdit")->text(), Befehl == "Ctrl+N" ? "960" : "940");
             return;
         }
         QCOMPARE(Zeile->text(), Vorher);
