@@ -125,8 +125,10 @@ void TDokument::PdfExportieren() {
     TDateiWahl Wahl;
     Wahl.Speichern = true;
     Wahl.Titel = QStringLiteral("Als PDF exportieren");
-    Wahl.Vorschlag =
-        Ordner() + QLatin1Char('/') + VorschlagName(Eintraege) + QStringLiteral(".pdf");
+    // Beside the open file and named after it; else from the period's start.
+    const QString Name =
+        FPfad.isEmpty() ? VorschlagName(Eintraege) : QFileInfo(FPfad).completeBaseName();
+    Wahl.Vorschlag = Ordner() + QLatin1Char('/') + Name + QStringLiteral(".pdf");
     Wahl.Filter = QStringLiteral("PDF-Dateien (*.pdf)");
     Wahl.Endung = QStringLiteral("pdf");
     const QString Datei = DateiWaehlen(&FFenster, Wahl);

@@ -61,6 +61,9 @@ TErgebnisBericht TErgebnisBericht::AusFenster(const QWidget& Fenster, const QStr
     Bericht.Titel = QStringLiteral("OEE-Rechner ") + Version;
     Bericht.Von = Zeitpunkt(Fenster, "VonDateEdit", "VonTimeEdit");
     Bericht.Bis = Zeitpunkt(Fenster, "BisDateEdit", "BisTimeEdit");
+    Bericht.ZeitpunktFormat = Kind<QDateEdit>(Fenster, "VonDateEdit").displayFormat() +
+                              QLatin1Char(' ') +
+                              Kind<QTimeEdit>(Fenster, "VonTimeEdit").displayFormat();
     for (const char* Name : BerichtFelder) {
         const auto& Edit = Kind<TLabeledEdit>(Fenster, Name);
         TBerichtZeile Zeile;

@@ -28,6 +28,9 @@ struct TErgebnisBericht {
     QString Titel;
     QString Von;
     QString Bis;
+    // How Von and Bis write a point in time ("dd.MM.yyyy HH:mm"), for any
+    // other date on the same sheet.
+    QString ZeitpunktFormat;
     QList<TBerichtZeile> Zeilen;
     // What the baseline is; empty without one.
     QString VergleichHerkunft;

@@ -67,8 +67,7 @@ QByteArray TPdfBlatt::Daten(QWidget& Panel) const {
     if (Bericht.MitVergleich())
         Kopf << QStringLiteral("Vergleich: ") + Bericht.VergleichHerkunft;
     Kopf << QStringLiteral("Programm: ") + Bericht.Titel
-         << QStringLiteral("Exportiert am: ") +
-                Exportiert.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+         << QStringLiteral("Exportiert am: ") + Exportiert.toString(Bericht.ZeitpunktFormat);
     for (const QString& Zeile : Kopf) {
         Maler.drawText(QPointF(Rand * Mm, Y + T.ascent()), Zeile);
         Y += T.lineSpacing();

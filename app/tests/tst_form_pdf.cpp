@@ -171,6 +171,25 @@ private slots:
         QVERIFY(Meldungen.isEmpty());
         const QString Text = QString::fromUtf8(Poppler("pdftotext", {Ziel, "-"}));
         QVERIFY2(Text.contains("Datei: Linie 4.oee"), qPrintable(Text));
+        // The sheet is proposed beside the file, under its name.
+        QCOMPARE(Vorschlag, QString("Linie 4.pdf"));
+    }
+
+    // The sheet writes every date as the period fields do, whatever the
+    // regional settings (here as under English ones).
+    void einDatumsformat() {
+        for (const char* Name : {"VonDateEdit", "BisDateEdit"})
+            Feld<QDateEdit>(Name)->setDisplayFormat("M/d/yyyy");
+        Ziel = Ordner.filePath("Englisch.pdf");
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+P"));
+        QVERIFY(Meldungen.isEmpty());
+        const QString Text = QString::fromUtf8(Poppler("pdftotext", {Ziel, "-"}));
+        const QString Von = Feld<QDateEdit>("VonDateEdit")->date().toString("M/d/yyyy");
+        QVERIFY2(Text.contains("Betrachtungszeitraum: " + Von), qPrintable(Text));
+        QVERIFY2(Text.contains("Exportiert am: " + QDate::currentDate().toString("M/d/yyyy")),
+                 qPrintable(Text));
+        for (const char* Name : {"VonDateEdit", "BisDateEdit"})
+            Feld<QDateEdit>(Name)->setDisplayFormat("dd.MM.yyyy");
     }
 
     // Writing onto a full disk: a message with the system's reason, the
