@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -118,6 +119,12 @@ bool TAbschnittEingabe::Taste(QKeyEvent& Ereignis) {
         return false;
     if (!Tippt)
         Beginnen();
+    if (Ziffer_ || Trenner_)
+        Roh += Zeichen;
+    else if (Rueck && !Roh.isEmpty())
+        Roh.chop(1);
+    else
+        RohLesbar = false;
     if (Ziffer_)
         Ziffer(Zeichen);
     else if (Trenner_)
@@ -142,6 +149,9 @@ void TAbschnittEingabe::Beginnen() {
     if (AllesAusgewaehlt)
         Aktuell = 0;
     AnfangsAuswahl = !Auswahl.isEmpty();
+    Anfang = Aktuell;
+    Roh.clear();
+    RohLesbar = true;
     Frisch = true;
     Begonnen = false;
     Weitergerueckt = false;
@@ -251,12 +261,26 @@ void TAbschnittEingabe::Beenden() {
         Feld.setDate(QDate::currentDate());
         return;
     }
-    if (const auto Neu = Wert(Texte))
+    // A whole date or time typed from a later section means itself, not
+    // sections filled from there on.
+    const auto Neu = GanzGetippt() ? Lesen(Roh) : Wert(Texte);
+    if (Neu)
         Feld.setDateTime(*Neu);
     else
         Ablehnen();
     // Keys after the typing (the arrows, say) go on in the section reached.
     Feld.setSelectedSection(Feld.sectionAt(Aktuell));
+}
+
+bool TAbschnittEingabe::GanzGetippt() const {
+    if (Anfang == 0 || !RohLesbar)
+        return false;
+    const auto Trenner =
+        std::count_if(Roh.cbegin(), Roh.cend(), [](QChar Z) { return !Z.isDigit(); });
+    int Stellen = 0;
+    for (const TAbschnitt& A : Abschnitte)
+        Stellen += A.Stellen;
+    return Trenner == qsizetype(Abschnitte.size()) - 1 || (Trenner == 0 && Roh.size() == Stellen);
 }
 
 void TAbschnittEingabe::Ablehnen() {

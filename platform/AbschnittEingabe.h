@@ -74,6 +74,9 @@ private:
     void Anzeigen();
     void Einfuegen(const QString& Text);
     void Ablehnen();
+    // Whether the keys typed from a later section than the first spell a
+    // whole date or time: every separator, or every digit without one.
+    bool GanzGetippt() const;
     bool Voll(int Index) const;
     std::optional<QDateTime> Wert(const QStringList& Teile) const;
 
@@ -102,4 +105,9 @@ private:
     bool AnfangsAuswahl = false;
     bool AllesAusgewaehlt = false;
     QString Angezeigt;
+    // The section the typing began in, and the digits and separators typed
+    // since, as long as only Backspace changed them.
+    int Anfang = 0;
+    QString Roh;
+    bool RohLesbar = true;
 };

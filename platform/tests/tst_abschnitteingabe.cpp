@@ -67,6 +67,12 @@ private slots:
         Datum("Jahr vor dem Kalenderbeginn", 8, "1800", "24.05.2024");
         Datum("Monat 13", 3, "13", "24.05.2024");
         Datum("Tag geleert", 0, "<", "24.05.2024");
+        // A whole date typed where the click left the cursor is that date.
+        Datum("ganzes Datum im Monat", 4, "20.12.2026", "20.12.2026");
+        Datum("ganzes Datum im Jahr", 8, "20.12.2026", "20.12.2026");
+        Datum("4.5.2027 im Monat", 3, "4.5.2027", "04.05.2027");
+        Datum("Ziffern ohne Trenner im Jahr", 8, "01022027", "01.02.2027");
+        Datum("ganzes Datum im Monat, das es nicht gibt", 4, "31.02.2027", "24.05.2024");
         Zeit("Stunde", 1, "09", "09:05");
         Zeit("Minute", 4, "45", "07:45");
         Zeit("Stunde, Doppelpunkt, Minute", 0, "8:3", "08:03");
@@ -76,6 +82,8 @@ private slots:
         Zeit("Ziffern ohne Trenner", 0, "0630", "06:30");
         Zeit("Stunde 25", 0, "25:00", "07:05");
         Zeit("Minute geleert", 4, "<", "07:05");
+        Zeit("ganze Uhrzeit in der Minute", 4, "22:00", "22:00");
+        Zeit("Ziffern ohne Trenner in der Minute", 4, "2200", "22:00");
     }
 
     // A click into a section, then keys: what a person types is what the
