@@ -6,7 +6,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -39,6 +42,41 @@ TLabeledEdit::TLabeledEdit(QWidget* Parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     resize(50, 23);
     LabelPlatzieren();
+    connect(this, &QLineEdit::textChanged, this, [this] { TextEinpassen(); });
+}
+
+void TLabeledEdit::TextEinpassen() {
+    // Most figures are short: only a long one, or a field already made
+    // smaller, is measured.
+    constexpr int Kurz = 6;
+    if (!FGrundschrift && text().size() <= Kurz)
+        return;
+    const QFont Grund = FGrundschrift ? *FGrundschrift : font();
+    QStyleOptionFrame Option;
+    initStyleOption(&Option);
+    // QLineEdit keeps two pixels free on either side of its text.
+    constexpr int Innenrand = 2;
+    const int Platz = style()->subElementRect(QStyle::SE_LineEditContents, &Option, this).width() -
+                      textMargins().left() - textMargins().right() - 2 * Innenrand;
+    QFont Schrift = Grund;
+    constexpr qreal Kleinste = 3;
+    for (qreal Punkte = Grund.pointSizeF();
+         QFontMetrics(Schrift).horizontalAdvance(text()) > Platz && Punkte > Kleinste;
+         Punkte -= 0.5)
+        Schrift.setPointSizeF(std::max(Kleinste, Punkte - 0.5));
+    if (Schrift == Grund) {
+        if (FGrundschrift) {
+            setFont(*FGrundschrift);
+            FGrundschrift.reset();
+        }
+        return;
+    }
+    if (!FGrundschrift)
+        FGrundschrift = Grund;
+    setFont(Schrift);
+    // Still too wide at the smallest size: the start of the number shows.
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 TLabeledEdit::~TLabeledEdit() {
@@ -84,6 +122,7 @@ void TLabeledEdit::moveEvent(QMoveEvent* Ereignis) {
 void TLabeledEdit::resizeEvent(QResizeEvent* Ereignis) {
     QLineEdit::resizeEvent(Ereignis);
     LabelPlatzieren();
+    TextEinpassen();
 }
 
 void TLabeledEdit::focusInEvent(QFocusEvent* Ereignis) {

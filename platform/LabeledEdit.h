@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <optional>
+
 // An edit field with its caption label. The label lives on the edit's parent,
 // its right edge 8 pixels left of the edit and vertically centred on it; it
 // follows the edit when it moves, is hidden, disabled or re-parented, and it
@@ -53,8 +55,13 @@ protected:
 private:
     void LabelPlatzieren();
     void LabelAnParentHaengen();
+    // A figure wider than the field is drawn in a smaller font instead of
+    // being cut on the left, where 2000000000 would read as 0000000.
+    void TextEinpassen();
 
     // Owned by the parent like the edit; deleted with the edit if still there.
     QPointer<QLabel> Label;
     TEditingDone Bearbeitung;
+    // The font before TextEinpassen made it smaller, while it is smaller.
+    std::optional<QFont> FGrundschrift;
 };

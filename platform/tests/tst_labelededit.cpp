@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <QtTest>
 
@@ -248,6 +250,23 @@ private slots:
         QVERIFY(Text.height() >= 2 * Metrik.height());
         QVERIFY(Text.width() < Metrik.horizontalAdvance("Zeile eins Zeile zwei"));
         QToolTip::hideText();
+    }
+
+    // A figure wider than the field is drawn smaller, whole; a short one
+    // gets the field's font back.
+    void langeZahlPasst() {
+        const QFont Vorher = Edit->font();
+        Edit->setText("2000000000");
+        QVERIFY(Edit->font().pointSizeF() < Vorher.pointSizeF());
+        QStyleOptionFrame Option;
+        Option.initFrom(Edit);
+        Option.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, Edit);
+        const int Platz =
+            Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Edit).width() - 4;
+        QVERIFY2(Edit->fontMetrics().horizontalAdvance(Edit->text()) <= Platz,
+                 qPrintable(QString::number(Edit->fontMetrics().horizontalAdvance(Edit->text()))));
+        Edit->setText("25040");
+        QCOMPARE(Edit->font(), Vorher);
     }
 
 private:
