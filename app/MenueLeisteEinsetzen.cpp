@@ -1,5 +1,6 @@
 #include "app/MenueLeisteEinsetzen.h"
 
+#include <QAction>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -24,6 +25,16 @@ void MenueLeisteEinsetzen(QWidget& Fenster, QMenuBar& Leiste) {
     Layout->setSpacing(0);
     Layout->setMenuBar(&Leiste);
     Layout->addWidget(Inhalt);
+    // F10 goes to the menu bar, as in Windows and desktop programs on Linux:
+    // the first menu opens, and the keys after it go there.
+    auto* ZurLeiste = new QAction(&Leiste);
+    ZurLeiste->setShortcut(QKeySequence(Qt::Key_F10));
+    ZurLeiste->setShortcutContext(Qt::WindowShortcut);
+    Fenster.addAction(ZurLeiste);
+    QObject::connect(ZurLeiste, &QAction::triggered, &Leiste, [&Leiste] {
+        if (!Leiste.actions().isEmpty())
+            Leiste.setActiveAction(Leiste.actions().front());
+    });
     // The form resource fixes the window's size: it is fixed anew, taller.
     Fenster.setFixedSize(Entwurf.width(), Entwurf.height() + Leiste.sizeHint().height());
 }

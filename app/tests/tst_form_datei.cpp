@@ -115,6 +115,19 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
     }
 
+    // F10 from an entry field opens "Datei"; the digit typed next goes to
+    // the menu, not into the field.
+    void f10() {
+        QTest::mouseClick(Feld("RueZtEdit"), Qt::LeftButton);
+        QTest::keyClick(Feld("RueZtEdit"), Qt::Key_F10);
+        auto* Menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(Menue);
+        QCOMPARE(Menue->title(), QString("&Datei"));
+        QTest::keyClick(Menue, Qt::Key_5);
+        QTest::keyClick(Menue, Qt::Key_Escape);
+        QCOMPARE(Feld("RueZtEdit")->text(), QString("200"));
+    }
+
     void tastenkuerzel_data() {
         QTest::addColumn<QKeySequence>("Taste");
         QTest::addColumn<QString>("Anfrage");
