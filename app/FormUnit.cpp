@@ -19,6 +19,7 @@
 #include "platform/LabeledEdit.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberTexts.h"
+#include "platform/Ortszeit.h"
 #include "platform/StatischerText.h"
 #include "platform/TimeEdit.h"
 #include "rtl/Errors.h"
@@ -37,6 +38,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -193,6 +195,7 @@ void TForm1::EreignisseVerbinden() {
 
 void TForm1::FormCreate() {
     setWindowTitle(TitelKopf());
+    StartzeitraumUmrechnen();
     ErgebnisseAnzeigen();
 }
 
@@ -221,6 +224,20 @@ void TForm1::AuftragZtEditEnter(TLabeledEdit* Sender) {
 }
 
 void TForm1::VonDateEditEditingDone() {
+    // A time skipped when the clocks go forward is refused, as a date that
+    // does not exist is; the period shown goes back to the one taken over.
+    const std::pair<TDateEdit*, TTimeEdit*> Punkte[] = {{Form->VonDateEdit, Form->VonTimeEdit},
+                                                        {Form->BisDateEdit, Form->BisTimeEdit}};
+    for (const auto& [Datum, Zeit] : Punkte) {
+        if (Ortszeit::GibtEs(DatumZeitAus(Datum->date(), Zeit->time())))
+            continue;
+        const QString Tag = Datum->text();
+        ZeitraumAnzeigen();
+        TEingabeHinweis::Zeigen(*Zeit, QStringLiteral("Diese Uhrzeit gibt es am %1 nicht: Die Uhr "
+                                                      "wird dort auf Sommerzeit vorgestellt.")
+                                           .arg(Tag));
+        return;
+    }
     EingabenUebernehmen();
     VergleichZeigen();
 }
@@ -236,8 +253,12 @@ void TForm1::EingabenUebernehmen() {
 void TForm1::EingabenLesen(TOEE& O) const {
     // Each figure is stored as soon as it is read: a field that is no whole
     // number ends the take-over there and leaves the later figures as they are.
-    O.Startzeitpunkt = DatumZeitAus(Form->VonDateEdit->date(), Form->VonTimeEdit->time());
-    O.Endezeitpunkt = DatumZeitAus(Form->BisDateEdit->date(), Form->BisTimeEdit->time());
+    // The fields show wall-clock time; the calculation counts in standard
+    // time, so that the period's length is the time that really passed.
+    O.Startzeitpunkt = Ortszeit::OhneSommerzeit(
+        DatumZeitAus(Form->VonDateEdit->date(), Form->VonTimeEdit->time()));
+    O.Endezeitpunkt = Ortszeit::OhneSommerzeit(
+        DatumZeitAus(Form->BisDateEdit->date(), Form->BisTimeEdit->time()));
     O.Auftragszeit = StrToInt(Form->AuftragZtEdit->text());
     O.Unterbrechungszeit = StrToInt(Form->UnterbZtEdit->text());
     O.Ruestzeit = StrToInt(Form->RueZtEdit->text());
@@ -323,10 +344,7 @@ void TForm1::EingabeBeenden() {
 
 void TForm1::ErgebnisseAnzeigen() {
     const TOEE& O = Berechnung();
-    Form->VonDateEdit->setDate(DatumVon(O.Startzeitpunkt));
-    Form->VonTimeEdit->setTime(ZeitVon(O.Startzeitpunkt));
-    Form->BisDateEdit->setDate(DatumVon(O.Endezeitpunkt));
-    Form->BisTimeEdit->setTime(ZeitVon(O.Endezeitpunkt));
+    ZeitraumAnzeigen();
     for (size_t I = 0; I < FeldFiguren.size(); ++I)
         FFelder[I]->setText(FeldFiguren[I].Text(O));
     GrafikFuellen();
@@ -335,6 +353,30 @@ void TForm1::ErgebnisseAnzeigen() {
     else
         FAngezeigt = std::make_unique<TOEE>(O);
     VergleichZeigen();
+}
+
+void TForm1::ZeitraumAnzeigen() {
+    const TOEE& O = Berechnung();
+    const TDateTime Von = Ortszeit::MitSommerzeit(O.Startzeitpunkt);
+    const TDateTime Bis = Ortszeit::MitSommerzeit(O.Endezeitpunkt);
+    Form->VonDateEdit->setDate(DatumVon(Von));
+    Form->VonTimeEdit->setTime(ZeitVon(Von));
+    Form->BisDateEdit->setDate(DatumVon(Bis));
+    Form->BisTimeEdit->setTime(ZeitVon(Bis));
+}
+
+// The calculation's constructor takes the clock's wall-clock time; the
+// window keeps the period in standard time. Only a day with a change of the
+// clocks in it gets another length, and so another evaluation.
+void TForm1::StartzeitraumUmrechnen() {
+    TOEE& O = Berechnung();
+    const TDateTime Von = Ortszeit::OhneSommerzeit(O.Startzeitpunkt);
+    const TDateTime Bis = Ortszeit::OhneSommerzeit(O.Endezeitpunkt);
+    const bool AndereLaenge = Bis - Von != O.Endezeitpunkt - O.Startzeitpunkt;
+    O.Startzeitpunkt = Von;
+    O.Endezeitpunkt = Bis;
+    if (AndereLaenge)
+        O.Berechne();
 }
 
 void TForm1::GrafikFuellen() {
@@ -381,6 +423,7 @@ void TForm1::EintraegeAuswerten(const TOeeEintraege& Eintraege) {
 
 void TForm1::StartzahlenZeigen() {
     Berechnung() = TOEE();
+    StartzeitraumUmrechnen();
     ErgebnisseAnzeigen();
     FAngezeigtCode = 0;
 }

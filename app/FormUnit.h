@@ -100,6 +100,8 @@ private:
     // from, if any.
     QString Hinweis(size_t I) const;
     void ErgebnisseAnzeigen();
+    void ZeitraumAnzeigen();
+    void StartzeitraumUmrechnen();
     void GrafikFuellen();
 
     void SchriftenSetzen();

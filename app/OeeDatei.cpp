@@ -2,6 +2,7 @@
 
 #include "calc/OEEUnit.h"
 #include "platform/DateiSchreiben.h"
+#include "platform/Ortszeit.h"
 #include "rtl/Errors.h"
 
 #include <QDate>
@@ -324,8 +325,8 @@ TDateTime AufMinute(TDateTime Wert) {
 
 TOeeEintraege TOeeEintraege::Aus(const TOEE& Berechnung) {
     TOeeEintraege Eintraege;
-    Eintraege.Startzeitpunkt = AufMinute(Berechnung.Startzeitpunkt);
-    Eintraege.Endezeitpunkt = AufMinute(Berechnung.Endezeitpunkt);
+    Eintraege.Startzeitpunkt = AufMinute(Ortszeit::MitSommerzeit(Berechnung.Startzeitpunkt));
+    Eintraege.Endezeitpunkt = AufMinute(Ortszeit::MitSommerzeit(Berechnung.Endezeitpunkt));
     for (const TEintragFeld& Feld : EintragFelder)
         Eintraege.*Feld.Feld =
             Feld.Zeit ? Ganzzahl(Berechnung.*Feld.Zeit, Feld.Name) : Berechnung.*Feld.Menge;
@@ -333,8 +334,8 @@ TOeeEintraege TOeeEintraege::Aus(const TOEE& Berechnung) {
 }
 
 void TOeeEintraege::In(TOEE& Berechnung) const {
-    Berechnung.Startzeitpunkt = Startzeitpunkt;
-    Berechnung.Endezeitpunkt = Endezeitpunkt;
+    Berechnung.Startzeitpunkt = Ortszeit::OhneSommerzeit(Startzeitpunkt);
+    Berechnung.Endezeitpunkt = Ortszeit::OhneSommerzeit(Endezeitpunkt);
     for (const TEintragFeld& Feld : EintragFelder) {
         if (Feld.Zeit)
             Berechnung.*Feld.Zeit = this->*Feld.Feld;

@@ -13,6 +13,7 @@ class TOEE;
 // minute and the whole-number entries of the window. Everything else the
 // program derives from these.
 struct TOeeEintraege {
+    // Local wall-clock time.
     TDateTime Startzeitpunkt = 0.0;
     TDateTime Endezeitpunkt = 0.0;
     int32_t Auftragszeit = 0;
@@ -26,10 +27,12 @@ struct TOeeEintraege {
     int32_t Maschinentakt = 0;
     int32_t Standardtakt = 0;
 
-    // The entries Berechnung holds, the period cut to the minute. Throws
+    // The entries Berechnung holds, the period as wall-clock time cut to the
+    // minute (the calculation holds it in standard time). Throws
     // EConvertError for an entry that is no whole 32-bit number.
     static TOeeEintraege Aus(const TOEE& Berechnung);
-    // Writes the entries into Berechnung; its results stay as they are.
+    // Writes the entries into Berechnung, the period in standard time; its
+    // results stay as they are.
     void In(TOEE& Berechnung) const;
 
     bool operator==(const TOeeEintraege& Andere) const;

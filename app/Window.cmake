@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 # The .oee file: reading, checking and writing one evaluation's entries,
 # without widgets, so that tests and the fuzzer reach it alone.
 add_library(oee_datei STATIC OeeDatei.cpp OeeDatei.h)
-target_link_libraries(oee_datei PUBLIC oee_calc oee_dateischreiben Qt6::Core)
+target_link_libraries(oee_datei PUBLIC oee_calc oee_dateischreiben oee_ortszeit Qt6::Core)
 oee_configure_target(oee_datei)
 
 # The main window and the program around it. The library holds everything

@@ -121,8 +121,10 @@ tippen("-500")
 taste("Tab")
 kopie_mit([RUESTEN], "Rüstzeiten -500 abgelehnt")
 
-# F9 evaluates the typed period: its whole minutes, wall clock to wall clock.
+# F9 evaluates the typed period: the whole minutes that really pass between
+# the two wall-clock times in the program's time zone (the same as wall clock
+# to wall clock where the zone has no daylight saving).
 taste("F9")
-minuten = BIS - VON
+minuten = BIS.astimezone() - VON.astimezone()
 kopie_mit([f"Kalenderzeit\t{int(minuten.total_seconds()) // 60}\tmin", RUESTEN],
           "F9 rechnet mit dem getippten Zeitraum")

@@ -7,6 +7,7 @@
 #include "platform/DateTimeEdits.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberTexts.h"
+#include "platform/Ortszeit.h"
 #include "rtl/Errors.h"
 
 #include <QAbstractSpinBox>
@@ -690,10 +691,12 @@ void TstMonkey::Geklickt() {
                            .arg(Figuren[I].Name, ZahlAlsText(Jetzt.Werte[I]),
                                 ZahlAlsText(O.*Figuren[I].Berechnung)));
         const auto Minute = [](const QTime& Zeit) { return Zeit.toString("HH:mm"); };
-        if (Jetzt.VonDatum != DatumVon(O.Startzeitpunkt) ||
-            Jetzt.BisDatum != DatumVon(O.Endezeitpunkt) ||
-            Minute(Jetzt.VonZeit) != Minute(ZeitVon(O.Startzeitpunkt)) ||
-            Minute(Jetzt.BisZeit) != Minute(ZeitVon(O.Endezeitpunkt)))
+        // The calculation holds the period in standard time.
+        const TDateTime Von = Ortszeit::MitSommerzeit(O.Startzeitpunkt);
+        const TDateTime Bis = Ortszeit::MitSommerzeit(O.Endezeitpunkt);
+        if (Jetzt.VonDatum != DatumVon(Von) || Jetzt.BisDatum != DatumVon(Bis) ||
+            Minute(Jetzt.VonZeit) != Minute(ZeitVon(Von)) ||
+            Minute(Jetzt.BisZeit) != Minute(ZeitVon(Bis)))
             Fehler(QStringLiteral("the period fields do not show the calculation's period"));
     }
     Angezeigt = Jetzt;
