@@ -120,8 +120,8 @@ private slots:
     void f10() {
         QTest::mouseClick(Feld("RueZtEdit"), Qt::LeftButton);
         QTest::keyClick(Feld("RueZtEdit"), Qt::Key_F10);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         auto* Menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(Menue);
         QCOMPARE(Menue->title(), QString("&Datei"));
         QTest::keyClick(Menue, Qt::Key_5);
         QTest::keyClick(Menue, Qt::Key_Escape);
