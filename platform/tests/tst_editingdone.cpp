@@ -1,4 +1,5 @@
 #include "platform/EditingDone.h"
+#include "platform/LabeledEdit.h"
 
 #include <QtTest>
 
@@ -42,27 +43,28 @@ private slots:
                                                           << "E E";
     }
 
+    // Played on a real labelled edit: focus events with their reasons, the
+    // Return key and text set from code; E and D are its Entered and
+    // EditingDone signals.
     void folgen() {
         QFETCH(QString, Ablauf);
         QFETCH(QString, Erwartet);
 
-        TEditingDone Bearbeitung;
-        QString Text = "0";
+        TLabeledEdit Feld;
+        Feld.setText("0");
         QStringList Ereignisse;
+        connect(&Feld, &TLabeledEdit::Entered, &Feld, [&] { Ereignisse << "E"; });
+        connect(&Feld, &TLabeledEdit::EditingDone, &Feld, [&] { Ereignisse << "D"; });
         for (const QString& Schritt : Ablauf.split(' ', Qt::SkipEmptyParts)) {
             const QString Art = Schritt.section(':', 0, 0);
             const QString Wert = Schritt.section(':', 1);
-            if (Art == "in") {
-                if (Bearbeitung.FocusIn(Grund(Wert)))
-                    Ereignisse << "E";
-            } else if (Art == "out") {
-                if (Bearbeitung.FocusOut(Grund(Wert), Text))
-                    Ereignisse << "D";
+            if (Art == "in" || Art == "out") {
+                QFocusEvent Fokus(Art == "in" ? QEvent::FocusIn : QEvent::FocusOut, Grund(Wert));
+                QCoreApplication::sendEvent(&Feld, &Fokus);
             } else if (Art == "return") {
-                Ereignisse << "D";
-                Bearbeitung.Confirmed(Text);
+                QTest::keyClick(&Feld, Qt::Key_Return);
             } else if (Art == "text") {
-                Text = Wert;
+                Feld.setText(Wert);
             } else {
                 QFAIL(qPrintable("unbekannter Schritt " + Schritt));
             }
@@ -105,5 +107,5 @@ private:
     }
 };
 
-QTEST_APPLESS_MAIN(TstEditingDone)
+QTEST_MAIN(TstEditingDone)
 #include "tst_editingdone.moc"
