@@ -2,5 +2,11 @@
 # in the environment replay a failure or lengthen the run. The default run
 # takes about 75 s in the sanitizer build; the timeout leaves room for a
 # loaded machine but stops a hang long before ctest's own limit.
+# Under Wine the run takes about three minutes alone; there the Wine
+# runner's own limit (540 s) stops a hang and still prints the log.
 oee_add_qtest(tst_monkey SOURCES tst_monkey.cpp LIBS oee_app oee_version_record)
-set_tests_properties(tst_monkey PROPERTIES TIMEOUT 300)
+if(WIN32)
+    set_tests_properties(tst_monkey PROPERTIES TIMEOUT 600)
+else()
+    set_tests_properties(tst_monkey PROPERTIES TIMEOUT 300)
+endif()
