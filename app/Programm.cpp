@@ -1,5 +1,6 @@
 #include "app/Programm.h"
 
+#include "app/Befehlszeile.h"
 #include "app/FormUnit.h"
 #include "app/vinfo.h"
 #include "calc/OEEUnit.h"
@@ -32,9 +33,10 @@ struct TNurName {
 // loop runs; one that cannot be opened gets the reader's message, and the
 // start figures stay. Anything else is ignored, as Qt's own options are.
 void DateiAusArgument(TForm1& Fenster, int Argc, char** Argv) {
-    if (Argc != 2 || !Argv[1] || Argv[1][0] == '-')
+    const QStringList Argumente = Befehlszeile(Argc, Argv);
+    if (Argumente.size() != 2 || Argumente[1].startsWith(QLatin1Char('-')))
         return;
-    const QString Pfad = QString::fromLocal8Bit(Argv[1]);
+    const QString Pfad = Argumente[1];
     QMetaObject::invokeMethod(
         &Fenster, [&Fenster, Pfad] { Fenster.DateiOeffnen(Pfad); }, Qt::QueuedConnection);
 }

@@ -19,8 +19,12 @@ add_library(oee_app STATIC
     MenueLeisteEinsetzen.cpp MenueLeisteEinsetzen.h
     Dialoge.cpp Dialoge.h
     Dokument.cpp Dokument.h
-    PdfBlatt.cpp PdfBlatt.h)
+    PdfBlatt.cpp PdfBlatt.h
+    Befehlszeile.h ${oee_resource_platform}/Befehlszeile.cpp)
 target_link_libraries(oee_app PUBLIC oee_chart oee_calc oee_datei oee_vinfo oee_platform)
+if(WIN32)
+    target_link_libraries(oee_app PRIVATE shell32) # CommandLineToArgvW
+endif()
 oee_configure_target(oee_app)
 
 add_executable(oee-rechner main.cpp)

@@ -22,3 +22,9 @@ if(NOT WIN32)
                      ${CMAKE_CURRENT_BINARY_DIR}/bilder-datei)
     set_tests_properties(e2e_datei PROPERTIES TIMEOUT 180)
 endif()
+
+# A file name outside every ANSI code page, as the command line gives it.
+add_executable(tst_befehlszeile tst_befehlszeile.cpp)
+target_link_libraries(tst_befehlszeile PRIVATE oee_app)
+oee_configure_target(tst_befehlszeile)
+add_test(NAME tst_befehlszeile COMMAND tst_befehlszeile "Łódź 生产线 3.oee")
