@@ -330,7 +330,7 @@ std::optional<QDateTime> TAbschnittEingabe::Wert(const QStringList& Teile) const
         return std::nullopt;
     if (!QTime::isValid(Stunde, Minute, 0))
         return std::nullopt;
-    // In the field's own time spec (Qt's date and time edits keep UTC): a
+    // In the field's own time zone setting (Qt's date and time edits keep UTC): a
     // local QDateTime would be converted, and 00:00 in Berlin become the
     // day before.
     return QDateTime(Datum, QTime(Stunde, Minute, Zeit.second(), Zeit.msec()), Feld.timeSpec());
