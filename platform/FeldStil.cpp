@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <cmath>
+
 namespace {
 
 // The colour the field is drawn on: that of the nearest ancestor that
@@ -26,6 +28,20 @@ bool Untergrund(const QWidget& Feld, QColor& Farbe) {
     return false;
 }
 
+// Whether Feld starts on a whole device pixel and is only moved there.
+// Elsewhere (a fractional pixel ratio puts every other field between two
+// pixels) the style's antialiased edges fall differently than in a picture,
+// which can only be placed on whole pixels.
+bool AufGanzenPixeln(const QPainter& Maler, const QRect& Feld) {
+    const QTransform Geraet = Maler.deviceTransform();
+    const qreal Dichte = Maler.device()->devicePixelRatio();
+    if (Geraet.type() > QTransform::TxScale || Geraet.m11() != Dichte || Geraet.m22() != Dichte)
+        return false;
+    const QPointF Ecke = Geraet.map(QPointF(Feld.topLeft()));
+    const auto Ganz = [](qreal Wert) { return qFuzzyIsNull(Wert - std::round(Wert)); };
+    return Ganz(Ecke.x()) && Ganz(Ecke.y());
+}
+
 } // namespace
 
 TFeldStil::TFeldStil(QStyle* Basis) : QProxyStyle(Basis) {}
@@ -35,7 +51,7 @@ void TFeldStil::drawPrimitive(PrimitiveElement Element, const QStyleOption* Opti
     const auto* Rahmen = qstyleoption_cast<const QStyleOptionFrame*>(Option);
     QColor Grund;
     if (Element != PE_PanelLineEdit || !Rahmen || !Widget || !Maler->device() ||
-        Maler->transform().type() > QTransform::TxTranslate || Option->rect.isEmpty() ||
+        !AufGanzenPixeln(*Maler, Option->rect) || Option->rect.isEmpty() ||
         !Untergrund(*Widget, Grund)) {
         QProxyStyle::drawPrimitive(Element, Option, Maler, Widget);
         return;
@@ -61,6 +77,10 @@ void TFeldStil::drawPrimitive(PrimitiveElement Element, const QStyleOption* Opti
         QPainter Vorlage(&Bild);
         QStyleOptionFrame Kopie(*Rahmen);
         Kopie.rect.moveTo(0, 0);
+        // Without the field as its object a style draws the state itself, not
+        // a frame of a fade into it (Windows fades the hover frame), which
+        // would be kept for that state for good.
+        Kopie.styleObject = nullptr;
         QProxyStyle::drawPrimitive(Element, &Kopie, &Vorlage, Widget);
         Vorlage.end();
         // Palettes change seldom; a full list starts again.
