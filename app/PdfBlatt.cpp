@@ -46,9 +46,12 @@ QByteArray TPdfBlatt::Daten(QWidget& Panel) const {
     const double Mm = Schreiber.resolution() / 25.4;
     const QString Familie = Panel.font().family();
 
+    // The heading only larger, in the rows' face: one face per sheet.
+    // Windows' GDI fonts tell the faces of a family apart by their full
+    // name, which Wine gives alike to all of them, and the PDF then embeds
+    // only the face drawn first and sets every row in it.
     QFont Ueberschrift(Familie);
     Ueberschrift.setPointSizeF(18);
-    Ueberschrift.setBold(true);
     const QFontMetricsF U(Ueberschrift, &Schreiber);
     Maler.setFont(Ueberschrift);
     double Y = Rand * Mm;

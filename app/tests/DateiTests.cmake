@@ -15,6 +15,10 @@ if(NOT WIN32)
     target_compile_definitions(tst_form_pdf PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
 endif()
 
+# Its fonts on every platform, from the PDF's own bytes.
+oee_add_qtest(tst_pdf_schriften SOURCES tst_pdf_schriften.cpp FormFixture.h
+              LIBS oee_app oee_version_record)
+
 # The built program with a file as its argument, on a private X server.
 if(NOT WIN32)
     add_test(NAME e2e_datei
