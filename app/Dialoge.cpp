@@ -1,5 +1,6 @@
 #include "app/Dialoge.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -18,7 +19,8 @@ TAntwort AenderungenSpeichernFragen(QWidget* Eltern, const QString& Name) {
     const QString Frage = QStringLiteral("Änderungen an „%1“ speichern?").arg(Name);
     if (Hooks().Frage)
         return Hooks().Frage(Frage);
-    QMessageBox Box(QMessageBox::Question, QStringLiteral("OEE-Rechner"), Frage,
+    // The program's title, as on its error boxes.
+    QMessageBox Box(QMessageBox::Question, QApplication::applicationName(), Frage,
                     QMessageBox::NoButton, Eltern);
     QPushButton* Speichern = Box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
     QPushButton* Verwerfen =

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -38,6 +39,30 @@ const QString Kopf = QStringLiteral("tst_form_datei  V." OEE_PROJECT_VERSION);
 class TstFormDatei : public QObject, private TFormFixture {
     Q_OBJECT
 private slots:
+    // The real boxes, without hooks: the save question and the error box
+    // carry the same title, the program's.
+    void gleicherTitel() {
+        const TDialogHooks Vorher = SetDialogHooks({});
+        const TShowMessageHook MeldungVorher = SetShowMessageHook({});
+        QStringList Titel;
+        const auto Ablesen = [&Titel] {
+            QTimer::singleShot(0, [&Titel] {
+                if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    Titel << Box->windowTitle();
+                    Box->reject();
+                }
+            });
+        };
+        Ablesen();
+        QCOMPARE(AenderungenSpeichernFragen(nullptr, "Linie 3.oee"), TAntwort::Abbrechen);
+        Ablesen();
+        ShowMessage("Fehler");
+        SetDialogHooks(Vorher);
+        SetShowMessageHook(MeldungVorher);
+        QCOMPARE(Titel,
+                 QStringList({QApplication::applicationName(), QApplication::applicationName()}));
+    }
+
     void init() {
         Ordner = std::make_unique<QTemporaryDir>();
         QVERIFY(Ordner->isValid());
