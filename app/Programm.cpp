@@ -1,10 +1,12 @@
 #include "app/Programm.h"
 
 #include "app/Befehlszeile.h"
-#include "app/FormUnit.h"
-#include "app/vinfo.h"
+#include "app/Hauptfenster.h"
 #include "calc/OEEUnit.h"
 #include "platform/Application.h"
+#include "version/vinfo.h"
+#include "window/FormAktionen.h"
+#include "window/FormUnit.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace {
 void Melden(const std::exception& Fehler) {
@@ -32,13 +35,13 @@ struct TNurName {
 // One argument that is no option names the file to open once the event
 // loop runs; one that cannot be opened gets the reader's message, and the
 // start figures stay. Anything else is ignored, as Qt's own options are.
-void DateiAusArgument(TForm1& Fenster, int Argc, char** Argv) {
+void DateiAusArgument(TFormAktionen& Aktionen, int Argc, char** Argv) {
     const QStringList Argumente = Befehlszeile(Argc, Argv);
     if (Argumente.size() != 2 || Argumente[1].startsWith(QLatin1Char('-')))
         return;
     const QString Pfad = Argumente[1];
     QMetaObject::invokeMethod(
-        &Fenster, [&Fenster, Pfad] { Fenster.DateiOeffnen(Pfad); }, Qt::QueuedConnection);
+        &Aktionen, [&Aktionen, Pfad] { Aktionen.DateiOeffnen(Pfad); }, Qt::QueuedConnection);
 }
 
 // The start-up error goes to stderr first: without a display that is all
@@ -68,10 +71,10 @@ int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt) {
     QGuiApplication::setDesktopFileName(QStringLiteral("oee-rechner"));
     std::unique_ptr<TForm1> Fenster;
     try {
-        Fenster = std::make_unique<TForm1>();
-        Form1 = Fenster.get();
+        THauptfenster Haupt = HauptfensterBauen();
+        Fenster = std::move(Haupt.Fenster);
         Fenster->show();
-        DateiAusArgument(*Fenster, Argc, Argv);
+        DateiAusArgument(*Haupt.Aktionen, Argc, Argv);
         if (Gezeigt)
             Gezeigt(*Fenster);
         Ergebnis = TApplication::exec();
@@ -88,7 +91,6 @@ int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt) {
     // either global while it is destroyed.
     VInfoFinalisieren();
     OEEUnitFinalisieren();
-    Form1 = nullptr;
     Fenster.reset();
     return Ergebnis;
 }

@@ -8,7 +8,7 @@ class TForm1;
 using TFensterGezeigt = std::function<void(TForm1& Fenster)>;
 
 // The program from start-up to shut-down: the globals OEEBerechnung, then
-// VersionInfo; the application object and Form1; the event loop; then
+// VersionInfo; the application object and the main window; the event loop; then
 // VersionInfo and OEEBerechnung are freed, and only after them the window
 // and the application object. Returns the exit code; a start-up error, and
 // one while the window is built or shown, is written to stderr, shown in the

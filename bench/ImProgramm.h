@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FormUnit.h"
 #include "app/Programm.h"
+#include "window/FormUnit.h"
 
 #include <QCoreApplication>
 #include <QLocale>

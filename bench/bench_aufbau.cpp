@@ -1,6 +1,7 @@
-#include "app/FormAktionen.h"
-#include "app/FormUnit.h"
+#include "app/Hauptfenster.h"
 #include "bench/ImProgramm.h"
+#include "window/FormAktionen.h"
+#include "window/FormUnit.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -19,7 +20,7 @@ namespace {
 
 void BM_FensterAufbauen(benchmark::State& State) {
     for (auto _ : State) {
-        auto Fenster = std::make_unique<TForm1>();
+        auto Fenster = HauptfensterBauen().Fenster;
         Fenster->show();
         Fenster->repaint();
         benchmark::DoNotOptimize(Fenster.get());

@@ -1,6 +1,7 @@
-#include "app/FormAktionen.h"
-#include "app/FormUnit.h"
 #include "bench/ImProgramm.h"
+#include "report/DiagrammBild.h"
+#include "window/FormAktionen.h"
+#include "window/FormUnit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -57,17 +58,17 @@ BENCHMARK(BM_DiagrammKopieren)->Unit(benchmark::kMillisecond);
 // The two parts of the chart copy on their own: drawing at twice the
 // density (part of the copy), and writing the PNG (when it is pasted).
 void BM_DiagrammZeichnen(benchmark::State& State) {
-    auto* Panel = Fenster->findChild<QWidget*>(QStringLiteral("OEEPanel1"));
+    QWidget* Panel = &Fenster->Diagramm();
     for (auto _ : State)
-        benchmark::DoNotOptimize(TFormAktionen::DiagrammBild(*Panel));
+        benchmark::DoNotOptimize(DiagrammBild::Bild(*Panel));
 }
 BENCHMARK(BM_DiagrammZeichnen)->Unit(benchmark::kMillisecond);
 
 void BM_DiagrammPng(benchmark::State& State) {
-    auto* Panel = Fenster->findChild<QWidget*>(QStringLiteral("OEEPanel1"));
-    const QImage Bild = TFormAktionen::DiagrammBild(*Panel);
+    QWidget* Panel = &Fenster->Diagramm();
+    const QImage Bild = DiagrammBild::Bild(*Panel);
     for (auto _ : State)
-        benchmark::DoNotOptimize(TFormAktionen::PngDaten(Bild));
+        benchmark::DoNotOptimize(DiagrammBild::PngDaten(Bild));
 }
 BENCHMARK(BM_DiagrammPng)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,10 @@
-#include "app/Dialoge.h"
-#include "app/Dokument.h"
-#include "app/FormAktionen.h"
-#include "app/FormUnit.h"
-#include "app/OeeDatei.h"
 #include "bench/ImProgramm.h"
 #include "calc/OEEUnit.h"
+#include "oeefile/OeeDatei.h"
+#include "window/Dialoge.h"
+#include "window/Dokument.h"
+#include "window/FormAktionen.h"
+#include "window/FormUnit.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "app/FormUnit.h"
 #include "bench/ImProgramm.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
+#include "window/FormUnit.h"
 
 #include <QCoreApplication>
 #include <QEvent>

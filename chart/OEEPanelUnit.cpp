@@ -1,6 +1,5 @@
 #include "chart/OEEPanelUnit.h"
 
-#include "chart/DiagrammZugang.h"
 #include "platform/Application.h"
 #include "platform/NumberTexts.h"
 #include "platform/Property.h"
@@ -104,7 +103,6 @@ const TRingFigur RingFiguren[] = {
 } // namespace
 
 TOEEPanel::TOEEPanel(QWidget* AOwner) : QWidget(AOwner) {
-    DiagrammZugangAnmelden();
     if (AOwner)
         setGeometry(0, 0, AOwner->width(), AOwner->height());
     else

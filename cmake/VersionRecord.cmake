@@ -27,7 +27,7 @@ function(oee_extract_version_record script output format)
     find_program(OEE_LLVM_RC NAMES llvm-rc llvm-rc-14 REQUIRED)
     if(NOT TARGET oee_extract_version_record)
         add_executable(oee_extract_version_record
-            "${PROJECT_SOURCE_DIR}/app/tools/ExtractVersionRecord.cpp")
+            "${PROJECT_SOURCE_DIR}/version/tools/ExtractVersionRecord.cpp")
         oee_configure_target(oee_extract_version_record)
     endif()
     get_filename_component(name "${output}" NAME_WE)

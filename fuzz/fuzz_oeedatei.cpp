@@ -1,4 +1,4 @@
-#include "app/OeeDatei.h"
+#include "oeefile/OeeDatei.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/VersionRecord.h"
+#include "version/VersionRecord.h"
 
 #include <cstddef>
 #include <cstdint>

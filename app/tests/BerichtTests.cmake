@@ -17,5 +17,5 @@ endif()
 
 # The baseline: noted or read from a file, shown beside the factors, in the
 # hints, the chart and the copy, and dropped again.
-oee_add_qtest(tst_form_vergleich SOURCES tst_form_vergleich.cpp FormFixture.h OeeBeispiel.h
+oee_add_qtest(tst_form_vergleich SOURCES tst_form_vergleich.cpp FormFixture.h ../../oeefile/tests/OeeBeispiel.h
               LIBS oee_app oee_version_record)

@@ -1,9 +1,6 @@
-# The .oee file without a window: round trips and every kind of bad file.
-oee_add_qtest(tst_oeedatei SOURCES tst_oeedatei.cpp OeeBeispiel.h LIBS oee_datei)
-
 # The file commands on the real window: menu bar, shortcuts, open, save,
 # caption and the question before changes are lost.
-oee_add_qtest(tst_form_datei SOURCES tst_form_datei.cpp FormFixture.h OeeBeispiel.h
+oee_add_qtest(tst_form_datei SOURCES tst_form_datei.cpp FormFixture.h ../../oeefile/tests/OeeBeispiel.h
               LIBS oee_app oee_version_record)
 target_compile_definitions(tst_form_datei PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
 

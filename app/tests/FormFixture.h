@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/FormUnit.h"
-#include "app/vinfo.h"
+#include "app/Hauptfenster.h"
 #include "calc/OEEUnit.h"
 #include "platform/Application.h"
 #include "platform/LabeledEdit.h"
 #include "platform/MessageBox.h"
+#include "version/vinfo.h"
+#include "window/FormUnit.h"
 
 #include <QDateTimeEdit>
 #include <QLocale>
@@ -31,7 +32,7 @@ public:
             if (BeiMeldung)
                 BeiMeldung(Text);
         });
-        Fenster = std::make_unique<TForm1>();
+        Fenster = HauptfensterBauen().Fenster;
         Fenster->show();
         Fenster->activateWindow();
         return QTest::qWaitForWindowActive(Fenster.get());

@@ -4,7 +4,7 @@ oee_add_qtest(tst_form_aufbau SOURCES tst_form_aufbau.cpp FormFixture.h
 oee_add_qtest(tst_form_ablauf SOURCES tst_form_ablauf.cpp FormFixture.h
               LIBS oee_app oee_version_record)
 # The period across a change of the clocks, in a zone that has one.
-oee_add_qtest(tst_form_sommerzeit SOURCES tst_form_sommerzeit.cpp FormFixture.h OeeBeispiel.h
+oee_add_qtest(tst_form_sommerzeit SOURCES tst_form_sommerzeit.cpp FormFixture.h ../../oeefile/tests/OeeBeispiel.h
               LIBS oee_app oee_version_record)
 set_tests_properties(tst_form_sommerzeit PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=${OEE_OFFSCREEN};TZ=Europe/Berlin")

@@ -1,9 +1,9 @@
-#include "app/Dialoge.h"
-#include "app/FormAktionen.h"
-#include "app/OeeDatei.h"
 #include "app/tests/FormFixture.h"
-#include "app/tests/OeeBeispiel.h"
+#include "oeefile/OeeDatei.h"
+#include "oeefile/tests/OeeBeispiel.h"
 #include "platform/EingabeHinweis.h"
+#include "window/Dialoge.h"
+#include "window/FormAktionen.h"
 
 #include <QClipboard>
 #include <QDropEvent>

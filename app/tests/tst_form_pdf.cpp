@@ -1,8 +1,8 @@
-#include "app/Dialoge.h"
-#include "app/OeeDatei.h"
 #include "app/tests/FormFixture.h"
+#include "oeefile/OeeDatei.h"
 #include "platform/DateiSchreiben.h"
 #include "platform/tests/KleinesDateisystem.h"
+#include "window/Dialoge.h"
 
 #include <QImage>
 #include <QProcess>

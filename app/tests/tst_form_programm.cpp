@@ -1,15 +1,16 @@
-#include "app/Dialoge.h"
-#include "app/FormUnit.h"
 #include "app/Programm.h"
-#include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "platform/MessageBox.h"
+#include "version/vinfo.h"
+#include "window/Dialoge.h"
+#include "window/FormUnit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -45,12 +46,12 @@ class TstFormProgramm : public QObject {
 private slots:
     void startUndEnde() {
         QVERIFY(!QCoreApplication::instance());
-        QVERIFY(!OEEBerechnung && !VersionInfo && !Form1);
+        QVERIFY(!OEEBerechnung && !VersionInfo);
 
         struct {
             bool Gezeigt = false;
             bool GlobaleBeimZeigen = false;
-            bool IstForm1 = false;
+            bool MitMenue = false;
             bool Sichtbar = false;
             QString Titel;
             QString DesktopName;
@@ -64,7 +65,8 @@ private slots:
         const int Ergebnis = Programm(Argc, Argv, [&B](TForm1& Fenster) {
             B.Gezeigt = true;
             B.GlobaleBeimZeigen = OEEBerechnung && VersionInfo;
-            B.IstForm1 = Form1 == &Fenster;
+            // Built with its commands, as the program runs it.
+            B.MitMenue = Fenster.findChild<QMenuBar*>() != nullptr;
             B.Sichtbar = Fenster.isVisible();
             B.Titel = Fenster.windowTitle();
             B.DesktopName = QGuiApplication::desktopFileName();
@@ -80,7 +82,7 @@ private slots:
         QCOMPARE(Ergebnis, 0);
         QVERIFY(B.Gezeigt);
         QVERIFY(B.GlobaleBeimZeigen);
-        QVERIFY(B.IstForm1);
+        QVERIFY(B.MitMenue);
         QVERIFY(B.Sichtbar);
         QCOMPARE(B.Titel, QString("tst_form_programm  V." OEE_PROJECT_VERSION));
         QCOMPARE(B.DesktopName, QString("oee-rechner"));
@@ -90,7 +92,7 @@ private slots:
         QVERIFY(!B.GlobaleBeimZerstoeren);
         QVERIFY(B.AnwendungBeimZerstoeren);
         QVERIFY(!QCoreApplication::instance());
-        QVERIFY(!OEEBerechnung && !VersionInfo && !Form1);
+        QVERIFY(!OEEBerechnung && !VersionInfo);
     }
 
     void fensterbauScheitert_data() {
@@ -134,7 +136,7 @@ private slots:
         const QString Ausgabe = QString::fromStdString(Fehlerausgabe.str());
         QVERIFY2(Ausgabe.contains(Fehler), qPrintable(Ausgabe));
         QVERIFY(!QCoreApplication::instance());
-        QVERIFY(!OEEBerechnung && !VersionInfo && !Form1);
+        QVERIFY(!OEEBerechnung && !VersionInfo);
     }
 
     void nurProgrammname_data() {

@@ -1,8 +1,8 @@
-#include "app/Dialoge.h"
-#include "app/OeeDatei.h"
 #include "app/tests/FormFixture.h"
-#include "app/tests/OeeBeispiel.h"
+#include "oeefile/OeeDatei.h"
+#include "oeefile/tests/OeeBeispiel.h"
 #include "platform/EingabeHinweis.h"
+#include "window/Dialoge.h"
 
 #include <QDateEdit>
 #include <QTemporaryDir>

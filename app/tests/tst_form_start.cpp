@@ -1,8 +1,8 @@
-#include "app/FormUnit.h"
 #include "app/Programm.h"
-#include "app/vinfo.h"
 #include "calc/OEEUnit.h"
 #include "platform/MessageBox.h"
+#include "version/vinfo.h"
+#include "window/FormUnit.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(Text.contains(Meldungen.first()));
         QVERIFY(AnwendungBeiMeldung);
         QVERIFY(!QCoreApplication::instance());
-        QVERIFY(!OEEBerechnung && !VersionInfo && !Form1);
+        QVERIFY(!OEEBerechnung && !VersionInfo);
     }
 };
 

@@ -1,10 +1,10 @@
-#include "app/Dialoge.h"
-#include "app/FormAktionen.h"
-#include "app/OeeDatei.h"
-#include "app/Vergleich.h"
 #include "app/tests/FormFixture.h"
-#include "app/tests/OeeBeispiel.h"
 #include "chart/OEEPanelUnit.h"
+#include "oeefile/OeeDatei.h"
+#include "oeefile/tests/OeeBeispiel.h"
+#include "report/Vergleich.h"
+#include "window/Dialoge.h"
+#include "window/FormAktionen.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -148,7 +148,7 @@ private slots:
         Fenster->VergleichMerken();
         const QString Datei = Ordner.filePath("Woche 49.oee");
         QVERIFY(OeeDatei::Schreiben(Datei, BeispielEintraege(900)).isEmpty());
-        Fenster->DateiOeffnen(Datei);
+        Aktionen()->DateiOeffnen(Datei);
         QVERIFY(Fenster->Vergleich());
         QVERIFY(Feld<QLabel>("VerFaktorAenderung")->isVisible());
         Aktionen()->Neu()->trigger();
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(Datei.open(QIODevice::WriteOnly));
         Datei.write("{ kein json");
         Datei.close();
-        Fenster->DateiOeffnen(Schlecht);
+        Aktionen()->DateiOeffnen(Schlecht);
         QCOMPARE(Meldungen.size(), 1);
         const QString Oeffnen = Meldungen.takeFirst();
         Gewaehlt = Schlecht;

@@ -1,6 +1,3 @@
-#include "app/Dialoge.h"
-#include "app/FormAktionen.h"
-#include "app/FormUnit.h"
 #include "app/Programm.h"
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
@@ -9,6 +6,9 @@
 #include "platform/NumberTexts.h"
 #include "platform/Ortszeit.h"
 #include "rtl/Errors.h"
+#include "window/Dialoge.h"
+#include "window/FormAktionen.h"
+#include "window/FormUnit.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "app/Dialoge.h"
 #include "app/tests/FormFixture.h"
+#include "window/Dialoge.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+#include "chart/DiagrammZugang.h"
 #include "chart/OEEPanelUnit.h"
 
 #include <QAccessible>
@@ -73,6 +74,9 @@ char* toString(const TRect& R) {
 class TstDiagrammZugang : public QObject {
     Q_OBJECT
 private slots:
+    // The chart's interfaces, as the program registers them.
+    void initTestCase() { DiagrammZugangAnmelden(); }
+
     void init() {
         Rahmen = std::make_unique<QWidget>();
         Rahmen->resize(648, 552);

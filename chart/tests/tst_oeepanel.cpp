@@ -1,3 +1,4 @@
+#include "chart/DiagrammZugang.h"
 #include "chart/OEEPanelUnit.h"
 
 #include <QAccessible>
@@ -48,6 +49,9 @@ QRect Rechteck(int L, int T, int W, int H) {
 class TstOEEPanel : public QObject {
     Q_OBJECT
 private slots:
+    // The chart's interfaces, as the program registers them.
+    void initTestCase() { DiagrammZugangAnmelden(); }
+
     void constructionDefaults();
     void layout_data();
     void layout();

@@ -1,0 +1,99 @@
+#include "report/ErgebnisBericht.h"
+
+#include "report/FeldFiguren.h"
+
+#include <QMimeData>
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+const TFeldFigur& Figur(const QString& Name) {
+    const TFeldFigur* Gefunden = FeldFigurNamens(Name);
+    if (!Gefunden)
+        throw std::logic_error("Das Feld " + Name.toStdString() + " zeigt keine Kennzahl.");
+    return *Gefunden;
+}
+
+QString OhneDoppelpunkt(QString Caption) {
+    if (Caption.endsWith(QLatin1Char(':')))
+        Caption.chop(1);
+    return Caption;
+}
+
+QString Zelle(const QString& Text) {
+    return QStringLiteral("<td>") + Text.toHtmlEscaped() + QStringLiteral("</td>");
+}
+
+} // namespace
+
+void TErgebnisBericht::ZeileAnfuegen(const QString& Caption, const QString& Text,
+                                     const QString& Feld) {
+    TBerichtZeile Zeile;
+    Zeile.Caption = OhneDoppelpunkt(Caption);
+    Zeile.Text = Text;
+    Zeile.Feld = Feld;
+    Zeile.Einheit = Figur(Feld).Einheit();
+    Zeilen.append(std::move(Zeile));
+}
+
+void TErgebnisBericht::VergleichEintragen(const TOEE& Neu, const TOEE& Alt,
+                                          const QString& Herkunft) {
+    VergleichHerkunft = Herkunft;
+    for (TBerichtZeile& Zeile : Zeilen) {
+        const TFeldFigur& F = Figur(Zeile.Feld);
+        Zeile.Vergleich = F.Text(Alt);
+        Zeile.Aenderung = F.Aenderung(Neu, Alt);
+    }
+}
+
+QString TErgebnisBericht::AlsText() const {
+    const QString Ende = QStringLiteral("\r\n");
+    const QChar Tab = QLatin1Char('\t');
+    QString Text = Titel + Ende;
+    Text += QStringLiteral("Betrachtungszeitraum") + Tab + Von + Tab + Bis + Ende;
+    if (MitVergleich()) {
+        Text += QStringLiteral("Vergleich") + Tab + VergleichHerkunft + Ende;
+        Text +=
+            QString(3, Tab) + QStringLiteral("Vergleich") + Tab + QStringLiteral("Änderung") + Ende;
+    }
+    for (const TBerichtZeile& Zeile : Zeilen) {
+        Text += Zeile.Caption + Tab + Zeile.Text;
+        if (MitVergleich())
+            Text += Tab + Zeile.Einheit + Tab + Zeile.Vergleich + Tab + Zeile.Aenderung;
+        else if (!Zeile.Einheit.isEmpty())
+            Text += Tab + Zeile.Einheit;
+        Text += Ende;
+    }
+    return Text;
+}
+
+QString TErgebnisBericht::AlsHtml() const {
+    QString Html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>");
+    Html += QStringLiteral("<tr>") + Zelle(Titel) + QStringLiteral("</tr>");
+    Html += QStringLiteral("<tr>") + Zelle(QStringLiteral("Betrachtungszeitraum")) + Zelle(Von) +
+            Zelle(Bis) + QStringLiteral("</tr>");
+    if (MitVergleich()) {
+        Html += QStringLiteral("<tr>") + Zelle(QStringLiteral("Vergleich")) +
+                Zelle(VergleichHerkunft) + QStringLiteral("</tr>");
+        Html += QStringLiteral("<tr><th></th><th></th><th></th><th>Vergleich</th>"
+                               "<th>Änderung</th></tr>");
+    }
+    for (const TBerichtZeile& Zeile : Zeilen) {
+        Html += QStringLiteral("<tr>") + Zelle(Zeile.Caption) + Zelle(Zeile.Text);
+        if (MitVergleich())
+            Html += Zelle(Zeile.Einheit) + Zelle(Zeile.Vergleich) + Zelle(Zeile.Aenderung);
+        else if (!Zeile.Einheit.isEmpty())
+            Html += Zelle(Zeile.Einheit);
+        Html += QStringLiteral("</tr>");
+    }
+    return Html + QStringLiteral("</table></body></html>");
+}
+
+QMimeData* TErgebnisBericht::AlsMimeDaten() const {
+    auto* Daten = new QMimeData;
+    Daten->setText(AlsText());
+    Daten->setHtml(AlsHtml());
+    return Daten;
+}

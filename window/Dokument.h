@@ -1,0 +1,64 @@
+#pragma once
+
+#include "oeefile/OeeDatei.h"
+
+#include <QObject>
+#include <QString>
+
+class TForm1;
+
+// The window's evaluation as a document: the .oee file it was opened from or
+// saved to, the entries that file holds, and the commands that open, save
+// and close. The caption names the file, with "*" while the entries differ
+// from it; before they would be lost, the user is asked.
+class TDokument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TDokument(TForm1& Fenster, QObject* Eltern = nullptr);
+
+    // The file in play (an absolute path), or empty.
+    QString Pfad() const { return FPfad; }
+    // Whether the window's entries differ from the file in play or, without
+    // one, from the start figures.
+    bool Geaendert() const;
+    // The entries on show count as unchanged: after start-up, "Neu",
+    // opening and saving.
+    void Unveraendert();
+
+    void Neu();
+    void Oeffnen();
+    // Opens Datei: read and checked whole before anything in the window
+    // changes; a bad file leaves everything as it was.
+    void OeffnenDatei(const QString& Datei);
+    // Both return whether the entries are in a file now.
+    bool Speichern();
+    bool SpeichernUnter();
+    // The evaluation as the window shows it, as a PDF sheet.
+    void PdfExportieren();
+
+    // Asks about changes that would be lost; false when the user cancels.
+    bool AenderungenSichern();
+
+    // The folder the file dialogs start in: the open file's, else the
+    // user's documents.
+    QString Ordner() const;
+    // The file dialogs' filter for .oee files.
+    static QString DateiFilter();
+
+    // "OEE JJJJ-MM-TT" from the period's start.
+    static QString VorschlagName(const TOeeEintraege& Eintraege);
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+
+private:
+    bool Lesen(const QString& Datei, TOeeEintraege& Eintraege);
+    void Zeigen(const QString& Datei, const TOeeEintraege& Eintraege);
+    bool SpeichernNach(const QString& Datei);
+    void TitelAktualisieren();
+
+    TForm1& FFenster;
+    QString FPfad;
+    TOeeEintraege FGespeichert;
+};
