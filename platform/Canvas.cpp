@@ -1,18 +1,16 @@
 #include "platform/Canvas.h"
 
-#include "platform/Property.h"
 #include "platform/Truncate.h"
 
-#include <QFontInfo>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int MaxStiftbreite = 4096;
-constexpr int MaxSchrifthoehe = 4096;
 constexpr std::int64_t MaxBogenSchritte = std::int64_t(1) << 20;
 
 std::int64_t Begrenzt(std::int64_t Wert) {
@@ -97,9 +95,7 @@ struct TCanvas::TRaster {
     }
 };
 
-TCanvas::TCanvas(QImage& Bild) : FBild(Bild), FMetrik(QFont()) {
-    SchriftAnwenden();
-}
+TCanvas::TCanvas(QImage& Bild) : FBild(Bild) {}
 
 void TCanvas::SetDefaultColors(TColor Text, TColor Hintergrund) {
     FTextfarbe = Text;
@@ -112,88 +108,6 @@ void TCanvas::Reset(const QFont& Basis) {
     FontColor = clDefault;
     FPenPos = QPoint();
     SetFont(Basis);
-}
-
-void TCanvas::SetFont(const QFont& Basis) {
-    TFontStyles Stil = 0;
-    if (Basis.bold())
-        Stil |= fsBold;
-    if (Basis.italic())
-        Stil |= fsItalic;
-    if (Basis.underline())
-        Stil |= fsUnderline;
-    if (Basis.strikeOut())
-        Stil |= fsStrikeOut;
-    if (Basis == FBasis && FFontHeight == 0 && Stil == FFontStyle)
-        return;
-    FBasis = Basis;
-    FFontHeight = 0;
-    FFontStyle = Stil;
-    SchriftAnwenden();
-}
-
-void TCanvas::SetFontHeight(int Pixel) {
-    Pixel = std::clamp(Pixel, 0, MaxSchrifthoehe);
-    if (Aendern(FFontHeight, Pixel))
-        SchriftAnwenden();
-}
-
-void TCanvas::SetFontStyle(TFontStyles Stil) {
-    if (Aendern(FFontStyle, Stil))
-        SchriftAnwenden();
-}
-
-void TCanvas::SchriftAnwenden() {
-    for (const TGemachteSchrift& Eintrag : FSchriften)
-        if (Eintrag.Hoehe == FFontHeight && Eintrag.Stil == FFontStyle && Eintrag.Basis == FBasis) {
-            FFont = Eintrag.Schrift;
-            FMetrik = Eintrag.Metrik;
-            return;
-        }
-    QFont Schrift = FBasis;
-    Schrift.setBold((FFontStyle & fsBold) != 0);
-    Schrift.setItalic((FFontStyle & fsItalic) != 0);
-    Schrift.setUnderline((FFontStyle & fsUnderline) != 0);
-    Schrift.setStrikeOut((FFontStyle & fsStrikeOut) != 0);
-    // Pixel sizes throughout: a point size would depend on the device.
-    if (Schrift.pixelSize() <= 0)
-        Schrift.setPixelSize(std::clamp(QFontInfo(Schrift).pixelSize(), 1, MaxSchrifthoehe));
-    if (FFontHeight > 0)
-        Schrift.setPixelSize(PixelGroesse(Schrift, FFontHeight));
-    FFont = Schrift;
-    FMetrik = QFontMetrics(FFont);
-    FSchriften[FNaechsteSchrift] = {FBasis, FFontHeight, FFontStyle, FFont, FMetrik};
-    FNaechsteSchrift = (FNaechsteSchrift + 1) % FSchriften.size();
-}
-
-// The largest pixel size whose cell (ascent + descent) is at most
-// Zellhoehe: a height counts the whole cell, as in GDI, while Qt's pixel
-// size is the em. Remembered for the last few fonts.
-int TCanvas::PixelGroesse(const QFont& Schrift, int Zellhoehe) {
-    QFont Schluessel = Schrift;
-    Schluessel.setPixelSize(Zellhoehe);
-    for (const auto& [Font, Groesse] : FGroessen)
-        if (Groesse > 0 && Font == Schluessel)
-            return Groesse;
-
-    const int Voll = QFontMetrics(Schluessel).height();
-    int Groesse = Zellhoehe;
-    if (Voll > Zellhoehe)
-        Groesse = std::max(1, static_cast<int>(static_cast<std::int64_t>(Zellhoehe) * Zellhoehe /
-                                               std::max(Voll, 1)));
-    QFont Probe = Schrift;
-    auto Hoehe = [&Probe](int Px) {
-        Probe.setPixelSize(Px);
-        return QFontMetrics(Probe).height();
-    };
-    while (Groesse > 1 && Hoehe(Groesse) > Zellhoehe)
-        --Groesse;
-    while (Groesse < Zellhoehe && Hoehe(Groesse + 1) <= Zellhoehe)
-        ++Groesse;
-
-    FGroessen[FNaechsteGroesse] = {Schluessel, Groesse};
-    FNaechsteGroesse = (FNaechsteGroesse + 1) % FGroessen.size();
-    return Groesse;
 }
 
 void TCanvas::Grundieren(TColor Farbe) {
@@ -527,24 +441,12 @@ TColor TCanvas::Pixels(int X, int Y) const {
     return RgbToColor(FBild.pixel(static_cast<int>(Px), static_cast<int>(Py)));
 }
 
-int TCanvas::TextWidth(const QString& Text) const {
-    if (Text.isEmpty())
-        return 0;
-    for (const TGemesseneBreite& Eintrag : FBreiten)
-        if (Eintrag.Text == Text && Eintrag.Schrift == FFont)
-            return Eintrag.Breite;
-    const int Breite = FMetrik.horizontalAdvance(Text);
-    FBreiten[FNaechsteBreite] = {FFont, Text, Breite};
-    FNaechsteBreite = (FNaechsteBreite + 1) % FBreiten.size();
-    return Breite;
-}
-
 int TCanvas::TextHeight(const QString& Text) const {
     return Text.isEmpty() ? 0 : LineHeight();
 }
 
 int TCanvas::LineHeight() const {
-    return FMetrik.height();
+    return FSchrift.Metrik().height();
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
@@ -562,9 +464,9 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
              Y + Hoehe);
     Festschreiben();
     QPainter Maler(&FBild);
-    Maler.setFont(FFont);
+    Maler.setFont(FSchrift.Font());
     Maler.setPen(QColor::fromRgb(Aufgeloest(FontColor, false)));
-    Maler.drawText(X, Y + FMetrik.ascent(), Text);
+    Maler.drawText(X, Y + FSchrift.Metrik().ascent(), Text);
 }
 
 QPoint PunktAufKreis(int X, int Y, int Radius, double Grad) {

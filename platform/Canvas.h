@@ -1,16 +1,14 @@
 #pragma once
 
+#include "platform/CanvasSchrift.h"
 #include "platform/Colors.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 
-#include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // A rectangle of four integers; like GDI's it contains Left <= x < Right and
@@ -32,9 +30,6 @@ struct TRect {
 
 enum class TPenStyle { psSolid, psDot };
 enum class TBrushStyle { bsSolid, bsClear };
-
-enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-using TFontStyles = unsigned;
 
 struct TPen {
     TColor Color = clBlack;
@@ -80,15 +75,15 @@ public:
     void Reset(const QFont& Basis);
 
     // The font as the control gives it; height 0 and its own style.
-    void SetFont(const QFont& Basis);
+    void SetFont(const QFont& Basis) { FSchrift.SetFont(Basis); }
     // Height of the character cell in pixels (ascent plus descent), at most
     // 4096; 0 or below: the size of the font given to SetFont.
-    int FontHeight() const { return FFontHeight; }
-    void SetFontHeight(int Pixel);
-    TFontStyles FontStyle() const { return FFontStyle; }
-    void SetFontStyle(TFontStyles Stil);
+    int FontHeight() const { return FSchrift.FontHeight(); }
+    void SetFontHeight(int Pixel) { FSchrift.SetFontHeight(Pixel); }
+    TFontStyles FontStyle() const { return FSchrift.FontStyle(); }
+    void SetFontStyle(TFontStyles Stil) { FSchrift.SetFontStyle(Stil); }
     // The font that text is drawn and measured with.
-    const QFont& Font() const { return FFont; }
+    const QFont& Font() const { return FSchrift.Font(); }
 
     // Fills the whole image with Farbe, as FillRect over it would. The
     // pixels are written at the next drawing or reading through the canvas,
@@ -132,7 +127,7 @@ public:
     // Text with its top-left corner at (X, Y). A solid brush first fills the
     // cell TextWidth x TextHeight; a clear brush leaves the background.
     void TextOut(int X, int Y, const QString& Text);
-    int TextWidth(const QString& Text) const;
+    int TextWidth(const QString& Text) const { return FSchrift.TextWidth(Text); }
     // The line height of the font; 0 for an empty text.
     int TextHeight(const QString& Text) const;
     int LineHeight() const;
@@ -147,8 +142,6 @@ private:
     void Stempel(const TRaster& R, std::int64_t X, std::int64_t Y, QRgb Farbe) const;
     QRgb Aufgeloest(TColor Farbe, bool Hintergrund) const;
     int WirksameStiftbreite() const;
-    void SchriftAnwenden();
-    int PixelGroesse(const QFont& Schrift, int Zellhoehe);
 
     QImage& FBild;
     // The colour of Grundieren() not yet written.
@@ -158,39 +151,8 @@ private:
     TColor FTextfarbe = clBlack;
     TColor FHintergrund = clWhite;
 
-    QFont FBasis;
-    int FFontHeight = 0;
-    TFontStyles FFontStyle = 0;
-    QFont FFont;
-    QFontMetrics FMetrik;
-
-    // Pixel sizes found for cell heights: font with the cell height as its
-    // pixel size, and the pixel size that gives that cell.
-    std::array<std::pair<QFont, int>, 4> FGroessen;
-    std::size_t FNaechsteGroesse = 0;
-
-    // The fonts made for the last combinations of base font, height and
-    // style: a ring switches font four times per paint, and a font made
-    // afresh looks up its font engine and pixel size again.
-    struct TGemachteSchrift {
-        QFont Basis;
-        int Hoehe = -1;
-        TFontStyles Stil = 0;
-        QFont Schrift;
-        QFontMetrics Metrik{QFont()};
-    };
-    std::array<TGemachteSchrift, 8> FSchriften;
-    std::size_t FNaechsteSchrift = 0;
-
-    // Widths of the last texts measured: a chart paint measures the same
-    // captions in the same fonts every time, and shaping them is costly.
-    struct TGemesseneBreite {
-        QFont Schrift;
-        QString Text;
-        int Breite = 0;
-    };
-    mutable std::array<TGemesseneBreite, 32> FBreiten;
-    mutable std::size_t FNaechsteBreite = 0;
+    // The font with its metrics and the caches for switching and measuring.
+    TCanvasSchrift FSchrift;
 
     std::vector<std::uint8_t> FBesucht;
     // A pixel to fill from, and the run [ElternL, ElternR] of row ElternY
