@@ -2,6 +2,8 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# shellcheck source=apt.sh
+source "$ROOT/scripts/lib/apt.sh"
 
 # Debian packages needed to build, test and run the program.
 PAKETE=(
@@ -36,8 +38,8 @@ pakete_sicherstellen() {
     if ((${#fehlend[@]})); then
         echo "Installiere: ${fehlend[*]}"
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update
-        apt-get install -y "${fehlend[@]}"
+        apt_aktualisieren
+        apt-get "${APT_WARTEN[@]}" install -y "${fehlend[@]}"
     fi
 }
 
