@@ -48,7 +48,14 @@ projektversion() { # <build folder>
     sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$1/CMakeCache.txt" 2>/dev/null || true
 }
 
+# Configure quietly, but when that fails show all of its output: the error
+# alone (on stderr) rarely says what was looked for.
 bauen() { # <preset>
-    cmake --preset "$1" >/dev/null
+    local ausgabe
+    if ! ausgabe="$(cmake --preset "$1")"; then
+        printf '%s\n' "$ausgabe" >&2
+        echo "FEHLER: cmake --preset $1 ist gescheitert (Ausgabe oben)" >&2
+        return 1
+    fi
     cmake --build --preset "$1" -j "$(nproc)"
 }
