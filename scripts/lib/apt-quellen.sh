@@ -74,7 +74,7 @@ quellen_ableiten() { # [apt folder]
 # Writes the derived entries and refreshes apt's lists when they changed.
 quellen_eintragen() {
     local neu
-    neu="$(quellen_ableiten)"
+    neu="$(quellen_ableiten "$APT_QUELLEN")"
     [[ -n "$neu" ]] || { echo "Keine deb-Einträge in der apt-Konfiguration gefunden" >&2; return 1; }
     if [[ "$(cat "$QUELLEN_DATEI" 2>/dev/null)" != "$neu" ]]; then
         printf '%s\n' "$neu" >"$QUELLEN_DATEI"
