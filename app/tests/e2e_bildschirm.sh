@@ -6,50 +6,30 @@
 # that reaches "Berechnen" on the same screen.
 # Usage: e2e_bildschirm.sh <executable> <window test> <screen WxHxD> <scale factor>
 set -euo pipefail
-# shellcheck source=../../scripts/lib/xvfb.sh
-source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
-# shellcheck source=../../scripts/lib/warten.sh
-source "$(dirname "$0")/../../scripts/lib/warten.sh"
+# shellcheck source=../../scripts/lib/e2e.sh
+source "$(dirname "$0")/../../scripts/lib/e2e.sh"
 
 PROGRAMM="$1"
 FENSTERTEST="$2"
-BILDSCHIRM="$3"
+E2E_BILDSCHIRM="$3"
 FAKTOR="$4"
 TITEL="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
-ARBEIT="$(mktemp -d)"
-XVFB_PID=""
-WM_PID=""
-PROGRAMM_PID=""
 
-aufraeumen() {
-    [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
-    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null || true
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
-
-fehler() {
-    echo "FEHLER: $*" >&2
-    [[ -f "$ARBEIT/programm.log" ]] && sed 's/^/  programm: /' "$ARBEIT/programm.log" >&2
-    exit 1
-}
-
-xvfb_starten "$ARBEIT" "$BILDSCHIRM" || fehler "kein X-Server"
+e2e_beginnen
 # Openbox, as a desktop has one: it puts a title bar above the window.
 openbox --sm-disable >"$ARBEIT/openbox.log" 2>&1 &
 WM_PID=$!
+wm_beenden() { kill "$WM_PID" 2>/dev/null; }
+e2e_nachher wm_beenden
 for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     kill -0 "$WM_PID" 2>/dev/null || fehler "openbox hat sich beendet: $(cat "$ARBEIT/openbox.log")"
     sleep 0.1
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fehler "openbox meldet sich nicht"
-unset LC_ALL LC_NUMERIC LC_TIME WAYLAND_DISPLAY
-export LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$FAKTOR"
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$FAKTOR"
 
-"$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
-PROGRAMM_PID=$!
+e2e_starten "$PROGRAMM"
 
 INFO="$(warte_auf_fenster "$TITEL" 30 "$PROGRAMM_PID")" || fehler "kein Fenster mit dem Titel \"$TITEL\""
 
@@ -90,8 +70,7 @@ MINIMUM="$(sed -n 's/.*minimum size: //p' <<<"$HINWEISE")"
 MAXIMUM="$(sed -n 's/.*maximum size: //p' <<<"$HINWEISE")"
 [[ "$MINIMUM" != "$MAXIMUM" ]] || fehler "feste Größe $MINIMUM: das Fenster lässt sich nicht anpassen"
 
-kill "$PROGRAMM_PID"
-wait "$PROGRAMM_PID" 2>/dev/null || true
-PROGRAMM_PID=""
+kill -0 "$PROGRAMM_PID" 2>/dev/null || fehler "das Programm hat sich beendet"
+e2e_beenden
 
 "$FENSTERTEST" || fehler "der Fenstertest auf diesem Bildschirm schlug fehl"

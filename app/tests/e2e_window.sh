@@ -3,41 +3,16 @@
 # checks caption and size and saves a screenshot of the screen.
 # Usage: e2e_window.sh <executable> <screenshot.png>
 set -euo pipefail
-# shellcheck source=../../scripts/lib/xvfb.sh
-source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
-# shellcheck source=../../scripts/lib/warten.sh
-source "$(dirname "$0")/../../scripts/lib/warten.sh"
+# shellcheck source=../../scripts/lib/e2e.sh
+source "$(dirname "$0")/../../scripts/lib/e2e.sh"
 
 PROGRAMM="$1"
 BILD="$2"
 TITEL="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
-ARBEIT="$(mktemp -d)"
-XVFB_PID=""
-PROGRAMM_PID=""
 
-aufraeumen() {
-    [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
-
-fehler() {
-    echo "FEHLER: $*" >&2
-    [[ -f "$ARBEIT/programm.log" ]] && sed 's/^/  programm: /' "$ARBEIT/programm.log" >&2
-    exit 1
-}
-
-xvfb_starten "$ARBEIT" || fehler "kein X-Server"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# German settings, as the program's users have them. Through LANG only:
-# Qt takes its locale from it, while an LC_ALL naming a locale the C library
-# lacks keeps Xlib from connecting.
-unset LC_ALL LC_NUMERIC LC_TIME
-export LANG=de_DE.UTF-8
-
-"$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
-PROGRAMM_PID=$!
+# German settings, as the program's users have them.
+e2e_beginnen
+e2e_starten "$PROGRAMM"
 
 # Wait until a window with exactly this caption is mapped and viewable.
 INFO="$(warte_auf_fenster "$TITEL" 30 "$PROGRAMM_PID")" || fehler "kein Fenster mit dem Titel \"$TITEL\""

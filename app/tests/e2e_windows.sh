@@ -10,55 +10,24 @@
 # Wine's settings (WINEPREFIX ...) come from scripts/lib/wine.sh.
 set -euo pipefail
 HIER="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../scripts/lib/xvfb.sh
-source "$HIER/../../scripts/lib/xvfb.sh"
-# shellcheck source=../../scripts/lib/wine.sh
-source "$HIER/../../scripts/lib/wine.sh"
-# shellcheck source=../../scripts/lib/warten.sh
-source "$HIER/../../scripts/lib/warten.sh"
+# shellcheck source=../../scripts/lib/e2e.sh
+source "$HIER/../../scripts/lib/e2e.sh"
 
 PROGRAMM="$1"
 BILDER="$2"
 TITEL="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
-ARBEIT="$(mktemp -d)"
-XVFB_PID=""
-PROGRAMM_PID=""
 mkdir -p "$BILDER"
 
-aufraeumen() {
-    [[ -n "$PROGRAMM_PID" ]] && kill "$PROGRAMM_PID" 2>/dev/null || true
-    [[ "${WINEPREFIX:-}" == "$ARBEIT"/* ]] && wineserver -k 2>/dev/null || true
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
-
-fehler() {
-    echo "FEHLER: $*" >&2
-    [[ -f "$ARBEIT/programm.log" ]] && sed 's/^/  programm: /' "$ARBEIT/programm.log" >&2
-    exit 1
-}
-
-xvfb_starten "$ARBEIT" || fehler "kein X-Server"
-unset QT_QPA_PLATFORM
-# A prefix of its own, whose first program starts on this display: Wine's
-# desktop process belongs to the prefix and keeps the display it began with.
-cp -a "${WINEPREFIX:?WINEPREFIX fehlt}" "$ARBEIT/prefix"
-wine_vorbereiten "$ARBEIT/prefix"
-
-wine "$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
-PROGRAMM_PID=$!
+e2e_beginnen
+e2e_wine_beginnen
+e2e_starten wine "$PROGRAMM"
 
 INFO="$(warte_auf_fenster "$TITEL" 60 "$PROGRAMM_PID")" || fehler "kein Fenster mit dem Titel \"$TITEL\""
 echo "Fenster gefunden: $TITEL"
 # Wine hands the window class's icon (the .exe's IDI_ICON1) to the desktop.
 FENSTER_ID="$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$INFO")"
 xprop -id "$FENSTER_ID" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fehler "kein Programmsymbol am Fenster"
-X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$INFO")"
-Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$INFO")"
-# The form's client area is the window's lower 588 rows, below the menu bar.
-HOEHE="$(sed -n 's/^ *Height: *//p' <<<"$INFO")"
-Y=$((Y + HOEHE - 588))
+read -r X Y <<<"$(formular_ecke "$INFO")"
 
 warte_auf_ruhiges_bild "$ARBEIT/vorher.ppm" 30 || fehler "kein ruhiges Bild vom Fenster"
 pnmtopng "$ARBEIT/vorher.ppm" >"$BILDER/windows-start.png"
@@ -111,15 +80,13 @@ echo "Vergleich: VF rot, LF grün"
 # Wine's desktop draws the frames itself; each window is an X window of the
 # frame's size, a child of the desktop's. The display's resolution is read
 # when the prefix starts, so it is set with the prefix shut down.
-kill "$PROGRAMM_PID" 2>/dev/null || true
-wait "$PROGRAMM_PID" 2>/dev/null || true
-PROGRAMM_PID=""
-wineserver -k 2>/dev/null || true
-wineserver -w
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
-wineserver -w
-wine explorer /desktop=oee,1366x768 "$(wine_pfad "$PROGRAMM")" >"$ARBEIT/programm.log" 2>&1 &
-PROGRAMM_PID=$!
+e2e_beenden
+wine_befristet wineserver -k 2>/dev/null || true
+wine_begrenzt "$ARBEIT/wine.log" wineserver -w || fehler "Wine endet nicht"
+wine_begrenzt "$ARBEIT/wine.log" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f ||
+    fehler "120 dpi nicht eingestellt"
+wine_begrenzt "$ARBEIT/wine.log" wineserver -w || fehler "Wine endet nicht"
+e2e_starten wine explorer /desktop=oee,1366x768 "$(wine_pfad "$PROGRAMM")"
 
 RAHMEN=""
 LETZTER=""

@@ -11,19 +11,13 @@ set -euo pipefail
 HIER="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../../scripts/lib/e2e.sh
 source "$HIER/../../scripts/lib/e2e.sh"
-# shellcheck source=../../scripts/lib/wine.sh
-source "$HIER/../../scripts/lib/wine.sh"
 
 PROGRAMM="$1"
 KOPF="oee-rechner  V.${OEE_VERSION:?OEE_VERSION fehlt (setzt CTest)}"
 NAME="Łódź 生产线 3.oee"
 
 e2e_beginnen
-# Wine's desktop process belongs to the prefix and keeps the display it
-# began with: a prefix of its own for this display.
-cp -a "${WINEPREFIX:?WINEPREFIX fehlt}" "$ARBEIT/prefix"
-wine_vorbereiten "$ARBEIT/prefix"
-trap 'wineserver -k 2>/dev/null || true; e2e_aufraeumen' EXIT
+e2e_wine_beginnen
 
 fenster() { warte_auf_fenster "$1" 60 "$PROGRAMM_PID" >/dev/null || fehler "kein Fenster \"$1\""; }
 

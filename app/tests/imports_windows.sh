@@ -3,7 +3,7 @@
 # Windows itself ships (no Qt, no libstdc++, no libgcc, no winpthread).
 # Usage: imports_windows.sh <program.exe>
 set -euo pipefail
-DLLS="$(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)"
+DLLS="$(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)"
 [[ -n "$DLLS" ]] || { echo "FEHLER: keine Importe gelesen" >&2; exit 1; }
 echo "$DLLS"
 # Windows' own libraries (system32) and the API sets that stand for them.

@@ -17,7 +17,7 @@ INHALT=(oee-rechner.exe DRITTANBIETER.txt GPL-3.0.txt LGPL-3.0.txt LIESMICH.txt 
 # The zip: exactly these files.
 erwartet="$(printf '%s\n' "${INHALT[@]}" | sort)"
 gefunden="$(cd "$ARBEIT" && cmake -E tar tf "$ZIP" | sort)"
-[[ "$gefunden" == "$erwartet" ]] || fehler "Zip enthält: $(echo $gefunden), erwartet: $(echo $erwartet)"
+[[ "$gefunden" == "$erwartet" ]] || fehler "Zip enthält: ${gefunden//$'\n'/ }, erwartet: ${erwartet//$'\n'/ }"
 (cd "$ARBEIT" && cmake -E tar xf "$ZIP")
 
 # The MSI installs the same files.
@@ -50,5 +50,5 @@ for text in "The FreeType Project LICENSE" "HarfBuzz is licensed under the so-ca
     "PCRE2 LICENCE"; do
     grep -q "$text" "$H" || fehler "DRITTANBIETER.txt enthält nicht: $text"
 done
-((FEHLER == 0)) && echo "Zip und MSI: $(echo "${INHALT[@]}"); Hinweise zu $(grep -c '^Im Qt-Quelltext: ' "$H") Teilen von Qt"
+((FEHLER == 0)) && echo "Zip und MSI: ${INHALT[*]}; Hinweise zu $(grep -c '^Im Qt-Quelltext: ' "$H") Teilen von Qt"
 exit "$FEHLER"

@@ -4,13 +4,15 @@
 # not come through.
 # Usage: start_ohne_anzeige.sh <executable> <executable without version record>
 set -uo pipefail
+# shellcheck source=../../scripts/lib/e2e.sh
+source "$(dirname "$0")/../../scripts/lib/e2e.sh"
 
 PROGRAMM="$1"
 OHNE_VERSION="$2"
 ANZEIGE="Keine grafische Anzeige erreichbar"
 VERSION="Ressource nicht gefunden: Versionsinformation"
-ARBEIT="$(mktemp -d)"
-trap 'rm -rf "$ARBEIT"' EXIT
+# No X server here: what is checked is the start without one.
+e2e_ordner
 FEHLER=0
 
 # fall <name> <expected lines, |-separated> <command...>

@@ -5,6 +5,8 @@
 # entry as `deb-src`, in a file of the project's own. So the mirror that the
 # machine uses for its binaries serves the sources too, and a host Qt updated
 # from the security suite finds its source there.
+# shellcheck source=apt.sh
+source "$(dirname "${BASH_SOURCE[0]}")/apt.sh"
 
 QUELLEN_DATEI="${QUELLEN_DATEI:-/etc/apt/sources.list.d/oee-rechner-src.sources}"
 APT_QUELLEN="${APT_QUELLEN:-/etc/apt}"
@@ -72,10 +74,10 @@ quellen_ableiten() { # [apt folder]
 # Writes the derived entries and refreshes apt's lists when they changed.
 quellen_eintragen() {
     local neu
-    neu="$(quellen_ableiten)"
+    neu="$(quellen_ableiten "$APT_QUELLEN")"
     [[ -n "$neu" ]] || { echo "Keine deb-Einträge in der apt-Konfiguration gefunden" >&2; return 1; }
     if [[ "$(cat "$QUELLEN_DATEI" 2>/dev/null)" != "$neu" ]]; then
         printf '%s\n' "$neu" >"$QUELLEN_DATEI"
-        apt-get update >/dev/null
+        apt_aktualisieren >/dev/null
     fi
 }

@@ -1,9 +1,15 @@
+# shellcheck shell=bash
 # Shared by scripts/run and scripts/test: install what is missing, once.
 set -euo pipefail
 
+# shellcheck disable=SC2034 # the scripts that source this file use it
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# shellcheck source=apt.sh
+source "$ROOT/scripts/lib/apt.sh"
 
-# Debian packages needed to build, test and run the program.
+# Debian packages needed to build, test and run the program, and to check
+# the scripts.
+# shellcheck disable=SC2034 # the scripts that source this file use it
 PAKETE=(
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev qt6-translations-l10n
@@ -12,12 +18,14 @@ PAKETE=(
     dbus-x11 at-spi2-core python3-pyatspi xdotool xclip
     appstream desktop-file-utils dpkg-dev file
     poppler-utils
+    shellcheck
 )
 
 # The Windows stage: build tools, cross compiler, Qt's source and the host Qt
 # whose tools (moc, uic, rcc) the cross build runs, Wine with a German locale
 # and the fonts its tests use, the MSI tools, the icon tools, and what its
 # window test uses.
+# shellcheck disable=SC2034 # the scripts that source this file use it
 PAKETE_WINDOWS=(
     cmake ninja-build mingw-w64 dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n locales
     wine wine64 fonts-liberation2 wixl msitools librsvg2-bin icoutils
@@ -26,6 +34,7 @@ PAKETE_WINDOWS=(
 
 # The package test: a private X server for the installed program, and the
 # checks Debian applies to a package (lintian, hardening-check).
+# shellcheck disable=SC2034 # the scripts that source this file use it
 PAKETE_PAKETTEST=(xvfb x11-utils dpkg-dev lintian devscripts)
 
 pakete_sicherstellen() {
@@ -36,8 +45,8 @@ pakete_sicherstellen() {
     if ((${#fehlend[@]})); then
         echo "Installiere: ${fehlend[*]}"
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update
-        apt-get install -y "${fehlend[@]}"
+        apt_aktualisieren
+        apt-get "${APT_WARTEN[@]}" install -y "${fehlend[@]}"
     fi
 }
 
@@ -46,7 +55,14 @@ projektversion() { # <build folder>
     sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$1/CMakeCache.txt" 2>/dev/null || true
 }
 
+# Configure quietly, but when that fails show all of its output: the error
+# alone (on stderr) rarely says what was looked for.
 bauen() { # <preset>
-    cmake --preset "$1" >/dev/null
+    local ausgabe
+    if ! ausgabe="$(cmake --preset "$1")"; then
+        printf '%s\n' "$ausgabe" >&2
+        echo "FEHLER: cmake --preset $1 ist gescheitert (Ausgabe oben)" >&2
+        return 1
+    fi
     cmake --build --preset "$1" -j "$(nproc)"
 }

@@ -106,7 +106,7 @@ vorbereiten() { # <folder>
         # match the libraries they generate code for.
         quellen_eintragen
         apt-get source --download-only "qt6-base=$QTVERSION" >/dev/null 2>&1 ||
-            { apt-get update >/dev/null && apt-get source --download-only "qt6-base=$QTVERSION"; }
+            { apt_aktualisieren >/dev/null && apt-get source --download-only "qt6-base=$QTVERSION"; }
         dpkg-source -x ./*.dsc quelle >/dev/null
         for ((i = 0; i < ${#KORREKTUREN[@]}; i += 2)); do
             datei="quelle/${KORREKTUREN[i]}"

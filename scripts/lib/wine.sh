@@ -35,6 +35,18 @@ wine_begrenzt() {
     return 1
 }
 
+# wine_befristet <command...>: runs the command under the same limit, its
+# output as it comes; its own exit code, or 124 with a note on stderr when it
+# had to be ended.
+wine_befristet() {
+    local rc=0
+    timeout -k 10 "$WINE_WARTEN_S" "$@" || rc=$?
+    if ((rc == 124 || rc == 137)); then
+        echo "Wine: \"$*\" nach $WINE_WARTEN_S s abgebrochen" >&2
+    fi
+    return "$rc"
+}
+
 wine_vorbereiten() {
     export WINEPREFIX
     WINEPREFIX="$(realpath -m "$1")"

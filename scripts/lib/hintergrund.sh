@@ -1,0 +1,48 @@
+# shellcheck shell=bash
+# One long job beside a script's own stages: started at once with its output
+# in a log, waited for where its result is needed, and ended together with
+# every process it started when the script ends first (a failed stage,
+# Ctrl+C, a TERM).
+#
+# hintergrund_starten <log> <command...>: starts the job in a process group
+# of its own and sets the script's EXIT, INT and TERM traps.
+# hintergrund_abwarten <name>: waits for it and shows its log; returns 1,
+# saying so, when it failed.
+# hintergrund_beenden: ends it if it still runs (the EXIT trap).
+HINTERGRUND_PID=""
+HINTERGRUND_LOG=""
+
+hintergrund_starten() {
+    HINTERGRUND_LOG="$1"
+    shift
+    # setsid: a group of its own, so that ending it reaches the compilers a
+    # build started, not only its script.
+    setsid "$@" >"$HINTERGRUND_LOG" 2>&1 </dev/null &
+    HINTERGRUND_PID=$!
+    trap hintergrund_beenden EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+hintergrund_abwarten() { # <name>
+    local rc=0
+    if kill -0 "$HINTERGRUND_PID" 2>/dev/null; then
+        echo "Warte im Hintergrund auf: $1 …"
+    fi
+    wait "$HINTERGRUND_PID" || rc=$?
+    HINTERGRUND_PID=""
+    if ((rc != 0)); then
+        echo "FEHLER: im Hintergrund gescheitert (Code $rc): $1; Protokoll $HINTERGRUND_LOG:" >&2
+        sed 's/^/  /' "$HINTERGRUND_LOG" >&2
+        return 1
+    fi
+    sed 's/^/  /' "$HINTERGRUND_LOG"
+}
+
+hintergrund_beenden() {
+    [[ -n "$HINTERGRUND_PID" ]] || return 0
+    echo "Beende den Hintergrundauftrag (Protokoll $HINTERGRUND_LOG)" >&2
+    kill -TERM -- "-$HINTERGRUND_PID" 2>/dev/null || true
+    wait "$HINTERGRUND_PID" 2>/dev/null || true
+    HINTERGRUND_PID=""
+}
