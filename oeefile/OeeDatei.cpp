@@ -380,17 +380,19 @@ TOeeGelesen Lesen(const QString& Pfad) {
         return Ergebnis;
     }
     QFile Datei(Pfad);
-    const QString Unlesbar =
-        QStringLiteral("Die Datei lässt sich nicht lesen; fehlt die Berechtigung?");
+    // The system's own reason: a missing right, a disk error ...
+    const auto Unlesbar = [&Datei] {
+        return QStringLiteral("Die Datei lässt sich nicht lesen: %1").arg(Datei.errorString());
+    };
     if (!Datei.open(QIODevice::ReadOnly)) {
-        Ergebnis.Fehler = LeseFehler(Pfad, Unlesbar);
+        Ergebnis.Fehler = LeseFehler(Pfad, Unlesbar());
         return Ergebnis;
     }
     // The size may have changed since, or be unknown: read one byte more
     // than allowed and no further.
     const QByteArray Daten = Datei.read(HoechstGroesse + 1);
     if (Datei.error() != QFileDevice::NoError) {
-        Ergebnis.Fehler = LeseFehler(Pfad, Unlesbar);
+        Ergebnis.Fehler = LeseFehler(Pfad, Unlesbar());
         return Ergebnis;
     }
     if (Daten.size() > HoechstGroesse) {

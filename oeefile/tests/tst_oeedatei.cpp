@@ -284,10 +284,13 @@ private slots:
         const QString Pfad = QStringLiteral("/proc/self/mem");
         if (!QFile::exists(Pfad))
             QSKIP("Nur unter Linux gibt es eine Datei, die sich öffnen, aber nicht lesen lässt.");
-        QCOMPARE(
-            OeeDatei::Lesen(Pfad).Fehler,
-            Lesefehler(
-                Pfad, QStringLiteral("Die Datei lässt sich nicht lesen; fehlt die Berechtigung?")));
+        // The system's reason, as reading the file gives it.
+        QFile Datei(Pfad);
+        QVERIFY(Datei.open(QIODevice::ReadOnly));
+        Datei.read(1);
+        QVERIFY(Datei.error() != QFileDevice::NoError);
+        QCOMPARE(OeeDatei::Lesen(Pfad).Fehler,
+                 Lesefehler(Pfad, "Die Datei lässt sich nicht lesen: " + Datei.errorString()));
     }
 
     void schreibenScheitert_data() {
