@@ -1,9 +1,5 @@
 #include "oeefile/OeeDatei.h"
-
-#include "calc/OEEUnit.h"
-#include "platform/DateiSchreiben.h"
-#include "platform/Ortszeit.h"
-#include "rtl/Errors.h"
+#include "oeefile/OeeFormat.h"
 
 #include <QDate>
 #include <QDir>
@@ -14,98 +10,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
 #include <limits>
 
 namespace {
 
-const QString FormatName = QStringLiteral("OEE-Rechner");
-constexpr int FormatVersion = 1;
-
-struct TEintragFeld {
-    const char* Name;
-    int32_t TOeeEintraege::*Feld;
-    double TOEE::*Zeit; // the same entry in the calculation, if a double there
-    int32_t TOEE::*Menge;
-};
-
-// The whole-number entries in the order the file lists them.
-const TEintragFeld EintragFelder[] = {
-    {"Auftragszeit", &TOeeEintraege::Auftragszeit, &TOEE::Auftragszeit, nullptr},
-    {"Unterbrechungszeit", &TOeeEintraege::Unterbrechungszeit, &TOEE::Unterbrechungszeit, nullptr},
-    {"Ruestzeit", &TOeeEintraege::Ruestzeit, &TOEE::Ruestzeit, nullptr},
-    {"Stoerzeit", &TOeeEintraege::Stoerzeit, &TOEE::Stoerzeit, nullptr},
-    {"GezaehlteMenge", &TOeeEintraege::GezaehlteMenge, nullptr, &TOEE::GezaehlteMenge},
-    {"AusschussVorSensor", &TOeeEintraege::AusschussVorSensor, nullptr, &TOEE::AusschussVorSensor},
-    {"AusschussNachSensor", &TOeeEintraege::AusschussNachSensor, nullptr,
-     &TOEE::AusschussNachSensor},
-    {"Liefermenge", &TOeeEintraege::Liefermenge, nullptr, &TOEE::Liefermenge},
-    {"Maschinentakt", &TOeeEintraege::Maschinentakt, &TOEE::Maschinentakt, nullptr},
-    {"Standardtakt", &TOeeEintraege::Standardtakt, &TOEE::Standardtakt, nullptr},
-};
-
-struct TErgebnisFeld {
-    const char* Name;
-    double TOEE::*Zahl;
-    int32_t TOEE::*Menge;
-};
-
-// Every figure of the evaluation, as the window lists them.
-const TErgebnisFeld ErgebnisFelder[] = {
-    {"Kalenderzeit", &TOEE::Kalenderzeit, nullptr},
-    {"Auftragszeit", &TOEE::Auftragszeit, nullptr},
-    {"Betriebszeit", &TOEE::Betriebszeit, nullptr},
-    {"Stoerzeit", &TOEE::Stoerzeit, nullptr},
-    {"Geschwindigkeitsverlustzeit", &TOEE::Geschwindigkeitsverlustzeit, nullptr},
-    {"Leistungsverlustzeit", &TOEE::Leistungsverlustzeit, nullptr},
-    {"Ausschusszeit", &TOEE::Ausschusszeit, nullptr},
-    {"Nichtproduktionszeit", &TOEE::Nichtproduktionszeit, nullptr},
-    {"Unterbrechungszeit", &TOEE::Unterbrechungszeit, nullptr},
-    {"Ruestzeit", &TOEE::Ruestzeit, nullptr},
-    {"Produktionszeit", &TOEE::Produktionszeit, nullptr},
-    {"Stockungsverlustzeit", &TOEE::Stockungsverlustzeit, nullptr},
-    {"Nutzungszeit", &TOEE::Nutzungszeit, nullptr},
-    {"Gutmengenzeit", &TOEE::Gutmengenzeit, nullptr},
-    {"GezaehlteMenge", nullptr, &TOEE::GezaehlteMenge},
-    {"AusschussVorSensor", nullptr, &TOEE::AusschussVorSensor},
-    {"AusschussNachSensor", nullptr, &TOEE::AusschussNachSensor},
-    {"Ausschussmenge", nullptr, &TOEE::Ausschussmenge},
-    {"Gesamtmenge", nullptr, &TOEE::Gesamtmenge},
-    {"Gutstueckmenge", nullptr, &TOEE::Gutstueckmenge},
-    {"Liefermenge", nullptr, &TOEE::Liefermenge},
-    {"Maschinentakt", &TOEE::Maschinentakt, nullptr},
-    {"Standardtakt", &TOEE::Standardtakt, nullptr},
-    {"Durchschnittstakt", &TOEE::Durchschnittstakt, nullptr},
-    {"Solltakt", &TOEE::Solltakt, nullptr},
-    {"Effektivtakt", &TOEE::Effektivtakt, nullptr},
-    {"Maximaltakt", &TOEE::Maximaltakt, nullptr},
-    {"Leistungsfaktor", &TOEE::Leistungsfaktor, nullptr},
-    {"Verfuegbarkeitsfaktor", &TOEE::Verfuegbarkeitsfaktor, nullptr},
-    {"Qualitaetsfaktor", &TOEE::Qualitaetsfaktor, nullptr},
-    {"Gesamtanlageneffektivitaet", &TOEE::Gesamtanlageneffektivitaet, nullptr},
-};
-
-QString Name(const char* Schluessel) {
+QString SchluesselText(const char* Schluessel) {
     return QString::fromLatin1(Schluessel);
 }
 
 QString Gaensefuesse(const QString& Text) {
     return QStringLiteral("„") + Text + QStringLiteral("“");
-}
-
-QString LeseFehler(const QString& Pfad, const QString& Problem) {
-    return QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\n%2")
-        .arg(Gaensefuesse(QDir::toNativeSeparators(Pfad)), Problem);
-}
-
-QString SchreibFehler(const QString& Pfad, const QString& Problem) {
-    return QStringLiteral("Die Datei %1 lässt sich nicht speichern:\n%2")
-        .arg(Gaensefuesse(QDir::toNativeSeparators(Pfad)), Problem);
 }
 
 // A value quoted in a message is cut short: a file may hold anything.
@@ -226,6 +143,24 @@ QString ZeitpunktLesen(const QJsonObject& Objekt, const QString& Schluessel, TDa
     return {};
 }
 
+} // namespace
+
+namespace OeeFormat {
+
+QString Name() {
+    return QStringLiteral("OEE-Rechner");
+}
+
+QString LeseFehler(const QString& Pfad, const QString& Problem) {
+    return QStringLiteral("Die Datei %1 lässt sich nicht öffnen:\n%2")
+        .arg(Gaensefuesse(QDir::toNativeSeparators(Pfad)), Problem);
+}
+
+QString SchreibFehler(const QString& Pfad, const QString& Problem) {
+    return QStringLiteral("Die Datei %1 lässt sich nicht speichern:\n%2")
+        .arg(Gaensefuesse(QDir::toNativeSeparators(Pfad)), Problem);
+}
+
 QString Pruefen(const QByteArray& Daten, TOeeEintraege& Eintraege) {
     if (Daten.isEmpty())
         return QStringLiteral("Die Datei ist leer.");
@@ -247,18 +182,18 @@ QString Pruefen(const QByteArray& Daten, TOeeEintraege& Eintraege) {
     const QJsonValue Format = Objekt.value(QStringLiteral("Format"));
     if (Format.isUndefined())
         return QStringLiteral("Der Eintrag „Format“ fehlt: Das ist keine Datei des OEE-Rechners.");
-    if (Format.toString() != FormatName)
+    if (Format.toString() != OeeFormat::Name())
         return QStringLiteral("Das ist keine Datei des OEE-Rechners: „Format“ ist nicht „%1“.")
-            .arg(FormatName);
+            .arg(OeeFormat::Name());
     int32_t Version = 0;
     if (QString Problem = GanzzahlLesen(Objekt, Roh, QStringLiteral("Version"), Version);
         !Problem.isEmpty())
         return Problem;
-    if (Version != FormatVersion)
+    if (Version != OeeFormat::Version)
         return QStringLiteral("Die Version %1 dieses Formats kennt das Programm nicht; es liest "
                               "Version %2.")
             .arg(Version)
-            .arg(FormatVersion);
+            .arg(OeeFormat::Version);
 
     TOeeEintraege Gelesen;
     if (QString Problem =
@@ -269,89 +204,16 @@ QString Pruefen(const QByteArray& Daten, TOeeEintraege& Eintraege) {
             ZeitpunktLesen(Objekt, QStringLiteral("Endezeitpunkt"), Gelesen.Endezeitpunkt);
         !Problem.isEmpty())
         return Problem;
-    for (const TEintragFeld& Feld : EintragFelder)
-        if (QString Problem = GanzzahlLesen(Objekt, Roh, Name(Feld.Name), Gelesen.*Feld.Feld);
+    for (const TOeeEintragFeld& Feld : OeeEintragFelder)
+        if (QString Problem =
+                GanzzahlLesen(Objekt, Roh, SchluesselText(Feld.Name), Gelesen.*Feld.Feld);
             !Problem.isEmpty())
             return Problem;
     Eintraege = Gelesen;
     return {};
 }
 
-QByteArray ZahlText(double Wert) {
-    if (!std::isfinite(Wert))
-        return "null";
-    return QByteArray::number(Wert, 'g', QLocale::FloatingPointShortest);
-}
-
-// The calculation's figures for the entries; empty when a plausibility
-// check fails, since then the figures after it mean nothing.
-QByteArray Ergebnisse(const TOeeEintraege& Eintraege) {
-    TOEE Berechnung;
-    Eintraege.In(Berechnung);
-    try {
-        if (Berechnung.Berechne() != 0)
-            return "{}";
-    } catch (const EMathError&) {
-        return "{}";
-    }
-    QByteArray Text = "{";
-    const char* Trenner = "\n";
-    for (const TErgebnisFeld& Feld : ErgebnisFelder) {
-        Text += Trenner;
-        Text += QByteArray("    \"") + Feld.Name + "\": ";
-        Text += Feld.Zahl ? ZahlText(Berechnung.*Feld.Zahl)
-                          : QByteArray::number(Berechnung.*Feld.Menge);
-        Trenner = ",\n";
-    }
-    return Text + "\n  }";
-}
-
-int32_t Ganzzahl(double Wert, const char* Name) {
-    if (!std::isfinite(Wert) || std::trunc(Wert) != Wert ||
-        Wert < std::numeric_limits<int32_t>::min() || Wert > std::numeric_limits<int32_t>::max())
-        throw EConvertError(std::string("Der Eintrag ") + Name +
-                            " ist keine ganze Zahl und lässt sich so nicht speichern.");
-    return static_cast<int32_t>(Wert);
-}
-
-TDateTime AufMinute(TDateTime Wert) {
-    TDatumZeit Teile = DecodeDateTime(Wert);
-    Teile.Sekunde = 0;
-    Teile.Millisekunde = 0;
-    return EncodeDateTime(Teile);
-}
-
-} // namespace
-
-TOeeEintraege TOeeEintraege::Aus(const TOEE& Berechnung) {
-    TOeeEintraege Eintraege;
-    Eintraege.Startzeitpunkt = AufMinute(Ortszeit::MitSommerzeit(Berechnung.Startzeitpunkt));
-    Eintraege.Endezeitpunkt = AufMinute(Ortszeit::MitSommerzeit(Berechnung.Endezeitpunkt));
-    for (const TEintragFeld& Feld : EintragFelder)
-        Eintraege.*Feld.Feld =
-            Feld.Zeit ? Ganzzahl(Berechnung.*Feld.Zeit, Feld.Name) : Berechnung.*Feld.Menge;
-    return Eintraege;
-}
-
-void TOeeEintraege::In(TOEE& Berechnung) const {
-    Berechnung.Startzeitpunkt = Ortszeit::OhneSommerzeit(Startzeitpunkt);
-    Berechnung.Endezeitpunkt = Ortszeit::OhneSommerzeit(Endezeitpunkt);
-    for (const TEintragFeld& Feld : EintragFelder) {
-        if (Feld.Zeit)
-            Berechnung.*Feld.Zeit = this->*Feld.Feld;
-        else
-            Berechnung.*Feld.Menge = this->*Feld.Feld;
-    }
-}
-
-bool TOeeEintraege::operator==(const TOeeEintraege& Andere) const {
-    if (Startzeitpunkt != Andere.Startzeitpunkt || Endezeitpunkt != Andere.Endezeitpunkt)
-        return false;
-    for (const TEintragFeld& Feld : EintragFelder)
-        if (this->*Feld.Feld != Andere.*Feld.Feld)
-            return false;
-    return true;
-}
+} // namespace OeeFormat
 
 namespace OeeDatei {
 
@@ -359,16 +221,17 @@ TOeeGelesen Lesen(const QString& Pfad) {
     TOeeGelesen Ergebnis;
     const QFileInfo Info(Pfad);
     if (!Info.exists()) {
-        Ergebnis.Fehler = LeseFehler(Pfad, QStringLiteral("Die Datei gibt es nicht."));
+        Ergebnis.Fehler = OeeFormat::LeseFehler(Pfad, QStringLiteral("Die Datei gibt es nicht."));
         return Ergebnis;
     }
     if (Info.isDir()) {
-        Ergebnis.Fehler = LeseFehler(Pfad, QStringLiteral("Das ist ein Ordner, keine Datei."));
+        Ergebnis.Fehler =
+            OeeFormat::LeseFehler(Pfad, QStringLiteral("Das ist ein Ordner, keine Datei."));
         return Ergebnis;
     }
     // A named pipe or a device would block the reading, or never end.
     if (!Info.isFile()) {
-        Ergebnis.Fehler = LeseFehler(
+        Ergebnis.Fehler = OeeFormat::LeseFehler(
             Pfad, QStringLiteral("Das ist keine gewöhnliche Datei (etwa eine benannte Pipe oder "
                                  "ein Gerät)."));
         return Ergebnis;
@@ -376,7 +239,7 @@ TOeeGelesen Lesen(const QString& Pfad) {
     const QString ZuGross = QStringLiteral("Die Datei ist größer als 1 MiB; eine Auswertung des "
                                            "OEE-Rechners ist nur wenige hundert Byte groß.");
     if (Info.size() > HoechstGroesse) {
-        Ergebnis.Fehler = LeseFehler(Pfad, ZuGross);
+        Ergebnis.Fehler = OeeFormat::LeseFehler(Pfad, ZuGross);
         return Ergebnis;
     }
     QFile Datei(Pfad);
@@ -385,18 +248,18 @@ TOeeGelesen Lesen(const QString& Pfad) {
         return QStringLiteral("Die Datei lässt sich nicht lesen: %1").arg(Datei.errorString());
     };
     if (!Datei.open(QIODevice::ReadOnly)) {
-        Ergebnis.Fehler = LeseFehler(Pfad, Unlesbar());
+        Ergebnis.Fehler = OeeFormat::LeseFehler(Pfad, Unlesbar());
         return Ergebnis;
     }
     // The size may have changed since, or be unknown: read one byte more
     // than allowed and no further.
     const QByteArray Daten = Datei.read(HoechstGroesse + 1);
     if (Datei.error() != QFileDevice::NoError) {
-        Ergebnis.Fehler = LeseFehler(Pfad, Unlesbar());
+        Ergebnis.Fehler = OeeFormat::LeseFehler(Pfad, Unlesbar());
         return Ergebnis;
     }
     if (Daten.size() > HoechstGroesse) {
-        Ergebnis.Fehler = LeseFehler(Pfad, ZuGross);
+        Ergebnis.Fehler = OeeFormat::LeseFehler(Pfad, ZuGross);
         return Ergebnis;
     }
     return AusDaten(Daten, Pfad);
@@ -404,49 +267,9 @@ TOeeGelesen Lesen(const QString& Pfad) {
 
 TOeeGelesen AusDaten(const QByteArray& Daten, const QString& Pfad) {
     TOeeGelesen Ergebnis;
-    if (QString Problem = Pruefen(Daten, Ergebnis.Eintraege); !Problem.isEmpty())
-        Ergebnis.Fehler = LeseFehler(Pfad, Problem);
+    if (QString Problem = OeeFormat::Pruefen(Daten, Ergebnis.Eintraege); !Problem.isEmpty())
+        Ergebnis.Fehler = OeeFormat::LeseFehler(Pfad, Problem);
     return Ergebnis;
-}
-
-QByteArray Daten(const TOeeEintraege& Eintraege) {
-    QByteArray Text = "{\n";
-    Text += "  \"Format\": \"" + FormatName.toUtf8() + "\",\n";
-    Text += "  \"Version\": " + QByteArray::number(FormatVersion) + ",\n";
-    Text += "  \"Startzeitpunkt\": \"" + Zeitpunkt(Eintraege.Startzeitpunkt).toLatin1() + "\",\n";
-    Text += "  \"Endezeitpunkt\": \"" + Zeitpunkt(Eintraege.Endezeitpunkt).toLatin1() + "\",\n";
-    for (const TEintragFeld& Feld : EintragFelder)
-        Text += QByteArray("  \"") + Feld.Name + "\": " + QByteArray::number(Eintraege.*Feld.Feld) +
-                ",\n";
-    Text += "  \"Ergebnisse\": " + Ergebnisse(Eintraege) + "\n}\n";
-    return Text;
-}
-
-QByteArray GepruefteDaten(const TOeeEintraege& Eintraege, QString& Problem) {
-    const QByteArray Inhalt = Daten(Eintraege);
-    TOeeEintraege Zurueck;
-    Problem = Pruefen(Inhalt, Zurueck);
-    if (Problem.isEmpty() && Zurueck != Eintraege)
-        Problem = QStringLiteral("Der Zeitraum lässt sich nicht auf die Minute genau speichern.");
-    return Problem.isEmpty() ? Inhalt : QByteArray();
-}
-
-QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege) {
-    QString Problem;
-    const QByteArray Inhalt = GepruefteDaten(Eintraege, Problem);
-    if (!Problem.isEmpty())
-        return SchreibFehler(Pfad, Problem);
-    return DateiSchreiben(Pfad, Inhalt);
-}
-
-QString Zeitpunkt(TDateTime Wert) {
-    const TDatumZeit T = DecodeDateTime(Wert);
-    return QStringLiteral("%1-%2-%3T%4:%5")
-        .arg(T.Jahr, 4, 10, QLatin1Char('0'))
-        .arg(T.Monat, 2, 10, QLatin1Char('0'))
-        .arg(T.Tag, 2, 10, QLatin1Char('0'))
-        .arg(T.Stunde, 2, 10, QLatin1Char('0'))
-        .arg(T.Minute, 2, 10, QLatin1Char('0'));
 }
 
 bool ZeitpunktLesen(const QString& Text, TDateTime& Wert) {

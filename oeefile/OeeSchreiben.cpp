@@ -1,0 +1,128 @@
+#include "oeefile/OeeDatei.h"
+#include "oeefile/OeeFormat.h"
+
+#include "calc/OEEUnit.h"
+#include "platform/DateiSchreiben.h"
+#include "rtl/Errors.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+struct TErgebnisFeld {
+    const char* Name;
+    double TOEE::*Zahl;
+    int32_t TOEE::*Menge;
+};
+
+// Every figure of the evaluation, as the window lists them.
+const TErgebnisFeld ErgebnisFelder[] = {
+    {"Kalenderzeit", &TOEE::Kalenderzeit, nullptr},
+    {"Auftragszeit", &TOEE::Auftragszeit, nullptr},
+    {"Betriebszeit", &TOEE::Betriebszeit, nullptr},
+    {"Stoerzeit", &TOEE::Stoerzeit, nullptr},
+    {"Geschwindigkeitsverlustzeit", &TOEE::Geschwindigkeitsverlustzeit, nullptr},
+    {"Leistungsverlustzeit", &TOEE::Leistungsverlustzeit, nullptr},
+    {"Ausschusszeit", &TOEE::Ausschusszeit, nullptr},
+    {"Nichtproduktionszeit", &TOEE::Nichtproduktionszeit, nullptr},
+    {"Unterbrechungszeit", &TOEE::Unterbrechungszeit, nullptr},
+    {"Ruestzeit", &TOEE::Ruestzeit, nullptr},
+    {"Produktionszeit", &TOEE::Produktionszeit, nullptr},
+    {"Stockungsverlustzeit", &TOEE::Stockungsverlustzeit, nullptr},
+    {"Nutzungszeit", &TOEE::Nutzungszeit, nullptr},
+    {"Gutmengenzeit", &TOEE::Gutmengenzeit, nullptr},
+    {"GezaehlteMenge", nullptr, &TOEE::GezaehlteMenge},
+    {"AusschussVorSensor", nullptr, &TOEE::AusschussVorSensor},
+    {"AusschussNachSensor", nullptr, &TOEE::AusschussNachSensor},
+    {"Ausschussmenge", nullptr, &TOEE::Ausschussmenge},
+    {"Gesamtmenge", nullptr, &TOEE::Gesamtmenge},
+    {"Gutstueckmenge", nullptr, &TOEE::Gutstueckmenge},
+    {"Liefermenge", nullptr, &TOEE::Liefermenge},
+    {"Maschinentakt", &TOEE::Maschinentakt, nullptr},
+    {"Standardtakt", &TOEE::Standardtakt, nullptr},
+    {"Durchschnittstakt", &TOEE::Durchschnittstakt, nullptr},
+    {"Solltakt", &TOEE::Solltakt, nullptr},
+    {"Effektivtakt", &TOEE::Effektivtakt, nullptr},
+    {"Maximaltakt", &TOEE::Maximaltakt, nullptr},
+    {"Leistungsfaktor", &TOEE::Leistungsfaktor, nullptr},
+    {"Verfuegbarkeitsfaktor", &TOEE::Verfuegbarkeitsfaktor, nullptr},
+    {"Qualitaetsfaktor", &TOEE::Qualitaetsfaktor, nullptr},
+    {"Gesamtanlageneffektivitaet", &TOEE::Gesamtanlageneffektivitaet, nullptr},
+};
+
+QByteArray ZahlText(double Wert) {
+    if (!std::isfinite(Wert))
+        return "null";
+    return QByteArray::number(Wert, 'g', QLocale::FloatingPointShortest);
+}
+
+// The calculation's figures for the entries; empty when a plausibility
+// check fails, since then the figures after it mean nothing.
+QByteArray Ergebnisse(const TOeeEintraege& Eintraege) {
+    TOEE Berechnung;
+    Eintraege.In(Berechnung);
+    try {
+        if (Berechnung.Berechne() != 0)
+            return "{}";
+    } catch (const EMathError&) {
+        return "{}";
+    }
+    QByteArray Text = "{";
+    const char* Trenner = "\n";
+    for (const TErgebnisFeld& Feld : ErgebnisFelder) {
+        Text += Trenner;
+        Text += QByteArray("    \"") + Feld.Name + "\": ";
+        Text += Feld.Zahl ? ZahlText(Berechnung.*Feld.Zahl)
+                          : QByteArray::number(Berechnung.*Feld.Menge);
+        Trenner = ",\n";
+    }
+    return Text + "\n  }";
+}
+
+} // namespace
+
+namespace OeeDatei {
+
+QByteArray Daten(const TOeeEintraege& Eintraege) {
+    QByteArray Text = "{\n";
+    Text += "  \"Format\": \"" + OeeFormat::Name().toUtf8() + "\",\n";
+    Text += "  \"Version\": " + QByteArray::number(OeeFormat::Version) + ",\n";
+    Text += "  \"Startzeitpunkt\": \"" + Zeitpunkt(Eintraege.Startzeitpunkt).toLatin1() + "\",\n";
+    Text += "  \"Endezeitpunkt\": \"" + Zeitpunkt(Eintraege.Endezeitpunkt).toLatin1() + "\",\n";
+    for (const TOeeEintragFeld& Feld : OeeEintragFelder)
+        Text += QByteArray("  \"") + Feld.Name + "\": " + QByteArray::number(Eintraege.*Feld.Feld) +
+                ",\n";
+    Text += "  \"Ergebnisse\": " + Ergebnisse(Eintraege) + "\n}\n";
+    return Text;
+}
+
+QByteArray GepruefteDaten(const TOeeEintraege& Eintraege, QString& Problem) {
+    const QByteArray Inhalt = Daten(Eintraege);
+    TOeeEintraege Zurueck;
+    Problem = OeeFormat::Pruefen(Inhalt, Zurueck);
+    if (Problem.isEmpty() && Zurueck != Eintraege)
+        Problem = QStringLiteral("Der Zeitraum lässt sich nicht auf die Minute genau speichern.");
+    return Problem.isEmpty() ? Inhalt : QByteArray();
+}
+
+QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege) {
+    QString Problem;
+    const QByteArray Inhalt = GepruefteDaten(Eintraege, Problem);
+    if (!Problem.isEmpty())
+        return OeeFormat::SchreibFehler(Pfad, Problem);
+    return DateiSchreiben(Pfad, Inhalt);
+}
+
+QString Zeitpunkt(TDateTime Wert) {
+    const TDatumZeit T = DecodeDateTime(Wert);
+    return QStringLiteral("%1-%2-%3T%4:%5")
+        .arg(T.Jahr, 4, 10, QLatin1Char('0'))
+        .arg(T.Monat, 2, 10, QLatin1Char('0'))
+        .arg(T.Tag, 2, 10, QLatin1Char('0'))
+        .arg(T.Stunde, 2, 10, QLatin1Char('0'))
+        .arg(T.Minute, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace OeeDatei
