@@ -5,6 +5,9 @@
 # Under Wine the run takes about three minutes alone; there the Wine
 # runner's own limit (540 s) stops a hang and still prints the log.
 oee_add_qtest(tst_monkey SOURCES tst_monkey.cpp LIBS oee_app oee_version_record)
+# The longest test starts first, so that the others share the second core
+# with it instead of leaving it to run alone at the end.
+set_tests_properties(tst_monkey PROPERTIES COST 1000)
 if(WIN32)
     set_tests_properties(tst_monkey PROPERTIES TIMEOUT 600)
 else()
