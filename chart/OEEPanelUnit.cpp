@@ -190,6 +190,22 @@ TKaskade TOEEPanel::Figuren() const {
     return K;
 }
 
+void TOEEPanel::SetFiguren(const TKaskade& Neu) {
+    SetKalender(Neu.Kalender);
+    SetPlanNichtProd(Neu.PlanNichtProd);
+    SetAuftrag(Neu.Auftrag);
+    SetBetrieb(Neu.Betrieb);
+    SetUnterbrechungen(Neu.Unterbrechungen);
+    SetStoerungen(Neu.Stoerungen);
+    SetRuesten(Neu.Ruesten);
+    SetProduktion(Neu.Produktion);
+    SetNutzen(Neu.Nutzen);
+    SetStockungen(Neu.Stockungen);
+    SetGeschwindigkeit(Neu.Geschwindigkeit);
+    SetQualitaet(Neu.Qualitaet);
+    SetGutmenge(Neu.Gutmenge);
+}
+
 void TOEEPanel::SetVergleich(const TKaskade& Figuren) {
     FHatVergleich = true;
     FVergleich = Figuren;

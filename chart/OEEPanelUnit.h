@@ -132,8 +132,11 @@ public:
     // Sum of the five losses as the loss bracket shows it.
     double Verlustsumme() const;
 
-    // The current figures as one record.
+    // The current figures as one record, and all of them at once: each
+    // assigned as its own property would be, in the order the main window
+    // assigns them.
     TKaskade Figuren() const;
+    void SetFiguren(const TKaskade& Neu);
 
     // A baseline to compare with: every chain marks where the baseline's
     // bars end and every ring where its sector would end, and the rings'

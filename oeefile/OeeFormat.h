@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oeefile/OeeEintraege.h"
+#include "oeefile/Felder.h"
 
 #include <QByteArray>
 #include <QString>

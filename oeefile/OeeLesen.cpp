@@ -1,3 +1,4 @@
+#include "oeefile/Felder.h"
 #include "oeefile/OeeDatei.h"
 #include "oeefile/OeeFormat.h"
 
@@ -204,11 +205,14 @@ QString Pruefen(const QByteArray& Daten, TOeeEintraege& Eintraege) {
             ZeitpunktLesen(Objekt, QStringLiteral("Endezeitpunkt"), Gelesen.Endezeitpunkt);
         !Problem.isEmpty())
         return Problem;
-    for (const TOeeEintragFeld& Feld : OeeEintragFelder)
+    for (const TFeld& Feld : Felder) {
+        if (!Feld.IstEintrag())
+            continue;
         if (QString Problem =
-                GanzzahlLesen(Objekt, Roh, SchluesselText(Feld.Name), Gelesen.*Feld.Feld);
+                GanzzahlLesen(Objekt, Roh, SchluesselText(Feld.Schluessel), Gelesen.*Feld.Eintrag);
             !Problem.isEmpty())
             return Problem;
+    }
     Eintraege = Gelesen;
     return {};
 }

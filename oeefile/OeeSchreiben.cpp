@@ -2,6 +2,7 @@
 #include "oeefile/OeeFormat.h"
 
 #include "calc/OEEUnit.h"
+#include "oeefile/Felder.h"
 #include "platform/DateiSchreiben.h"
 #include "rtl/Errors.h"
 
@@ -10,47 +11,6 @@
 #include <cmath>
 
 namespace {
-
-struct TErgebnisFeld {
-    const char* Name;
-    double TOEE::*Zahl;
-    int32_t TOEE::*Menge;
-};
-
-// Every figure of the evaluation, as the window lists them.
-const TErgebnisFeld ErgebnisFelder[] = {
-    {"Kalenderzeit", &TOEE::Kalenderzeit, nullptr},
-    {"Auftragszeit", &TOEE::Auftragszeit, nullptr},
-    {"Betriebszeit", &TOEE::Betriebszeit, nullptr},
-    {"Stoerzeit", &TOEE::Stoerzeit, nullptr},
-    {"Geschwindigkeitsverlustzeit", &TOEE::Geschwindigkeitsverlustzeit, nullptr},
-    {"Leistungsverlustzeit", &TOEE::Leistungsverlustzeit, nullptr},
-    {"Ausschusszeit", &TOEE::Ausschusszeit, nullptr},
-    {"Nichtproduktionszeit", &TOEE::Nichtproduktionszeit, nullptr},
-    {"Unterbrechungszeit", &TOEE::Unterbrechungszeit, nullptr},
-    {"Ruestzeit", &TOEE::Ruestzeit, nullptr},
-    {"Produktionszeit", &TOEE::Produktionszeit, nullptr},
-    {"Stockungsverlustzeit", &TOEE::Stockungsverlustzeit, nullptr},
-    {"Nutzungszeit", &TOEE::Nutzungszeit, nullptr},
-    {"Gutmengenzeit", &TOEE::Gutmengenzeit, nullptr},
-    {"GezaehlteMenge", nullptr, &TOEE::GezaehlteMenge},
-    {"AusschussVorSensor", nullptr, &TOEE::AusschussVorSensor},
-    {"AusschussNachSensor", nullptr, &TOEE::AusschussNachSensor},
-    {"Ausschussmenge", nullptr, &TOEE::Ausschussmenge},
-    {"Gesamtmenge", nullptr, &TOEE::Gesamtmenge},
-    {"Gutstueckmenge", nullptr, &TOEE::Gutstueckmenge},
-    {"Liefermenge", nullptr, &TOEE::Liefermenge},
-    {"Maschinentakt", &TOEE::Maschinentakt, nullptr},
-    {"Standardtakt", &TOEE::Standardtakt, nullptr},
-    {"Durchschnittstakt", &TOEE::Durchschnittstakt, nullptr},
-    {"Solltakt", &TOEE::Solltakt, nullptr},
-    {"Effektivtakt", &TOEE::Effektivtakt, nullptr},
-    {"Maximaltakt", &TOEE::Maximaltakt, nullptr},
-    {"Leistungsfaktor", &TOEE::Leistungsfaktor, nullptr},
-    {"Verfuegbarkeitsfaktor", &TOEE::Verfuegbarkeitsfaktor, nullptr},
-    {"Qualitaetsfaktor", &TOEE::Qualitaetsfaktor, nullptr},
-    {"Gesamtanlageneffektivitaet", &TOEE::Gesamtanlageneffektivitaet, nullptr},
-};
 
 QByteArray ZahlText(double Wert) {
     if (!std::isfinite(Wert))
@@ -71,11 +31,11 @@ QByteArray Ergebnisse(const TOeeEintraege& Eintraege) {
     }
     QByteArray Text = "{";
     const char* Trenner = "\n";
-    for (const TErgebnisFeld& Feld : ErgebnisFelder) {
+    for (const TFeld& Feld : Felder) {
         Text += Trenner;
-        Text += QByteArray("    \"") + Feld.Name + "\": ";
+        Text += QByteArray("    \"") + Feld.Schluessel + "\": ";
         Text += Feld.Zahl ? ZahlText(Berechnung.*Feld.Zahl)
-                          : QByteArray::number(Berechnung.*Feld.Menge);
+                          : QByteArray::number(Berechnung.*Feld.Anzahl);
         Trenner = ",\n";
     }
     return Text + "\n  }";
@@ -91,9 +51,10 @@ QByteArray Daten(const TOeeEintraege& Eintraege) {
     Text += "  \"Version\": " + QByteArray::number(OeeFormat::Version) + ",\n";
     Text += "  \"Startzeitpunkt\": \"" + Zeitpunkt(Eintraege.Startzeitpunkt).toLatin1() + "\",\n";
     Text += "  \"Endezeitpunkt\": \"" + Zeitpunkt(Eintraege.Endezeitpunkt).toLatin1() + "\",\n";
-    for (const TOeeEintragFeld& Feld : OeeEintragFelder)
-        Text += QByteArray("  \"") + Feld.Name + "\": " + QByteArray::number(Eintraege.*Feld.Feld) +
-                ",\n";
+    for (const TFeld& Feld : Felder)
+        if (Feld.IstEintrag())
+            Text += QByteArray("  \"") + Feld.Schluessel +
+                    "\": " + QByteArray::number(Eintraege.*Feld.Eintrag) + ",\n";
     Text += "  \"Ergebnisse\": " + Ergebnisse(Eintraege) + "\n}\n";
     return Text;
 }

@@ -4,23 +4,9 @@
 
 #include <QMimeData>
 
-#include <stdexcept>
 #include <utility>
 
 namespace {
-
-const TFeldFigur& Figur(const QString& Name) {
-    const TFeldFigur* Gefunden = FeldFigurNamens(Name);
-    if (!Gefunden)
-        throw std::logic_error("Das Feld " + Name.toStdString() + " zeigt keine Kennzahl.");
-    return *Gefunden;
-}
-
-QString OhneDoppelpunkt(QString Caption) {
-    if (Caption.endsWith(QLatin1Char(':')))
-        Caption.chop(1);
-    return Caption;
-}
 
 QString Zelle(const QString& Text) {
     return QStringLiteral("<td>") + Text.toHtmlEscaped() + QStringLiteral("</td>");
@@ -28,13 +14,12 @@ QString Zelle(const QString& Text) {
 
 } // namespace
 
-void TErgebnisBericht::ZeileAnfuegen(const QString& Caption, const QString& Text,
-                                     const QString& Feld) {
+void TErgebnisBericht::ZeileAnfuegen(const TFeld& Feld, const QString& Text) {
     TBerichtZeile Zeile;
-    Zeile.Caption = OhneDoppelpunkt(Caption);
+    Zeile.Caption = Feld.Beschriftung();
     Zeile.Text = Text;
-    Zeile.Feld = Feld;
-    Zeile.Einheit = Figur(Feld).Einheit();
+    Zeile.Feld = &Feld;
+    Zeile.Einheit = Feld.Einheit();
     Zeilen.append(std::move(Zeile));
 }
 
@@ -42,9 +27,8 @@ void TErgebnisBericht::VergleichEintragen(const TOEE& Neu, const TOEE& Alt,
                                           const QString& Herkunft) {
     VergleichHerkunft = Herkunft;
     for (TBerichtZeile& Zeile : Zeilen) {
-        const TFeldFigur& F = Figur(Zeile.Feld);
-        Zeile.Vergleich = F.Text(Alt);
-        Zeile.Aenderung = F.Aenderung(Neu, Alt);
+        Zeile.Vergleich = FeldText(*Zeile.Feld, Alt);
+        Zeile.Aenderung = FeldAenderung(*Zeile.Feld, Neu, Alt);
     }
 }
 

@@ -5,6 +5,7 @@
 
 class QMimeData;
 class TOEE;
+struct TFeld;
 
 // One row of the evaluation report: a field's caption without its colon, its
 // text exactly as the window shows it, and the unit of times, quantities and
@@ -17,7 +18,7 @@ struct TBerichtZeile {
     QString Einheit;
     QString Vergleich;
     QString Aenderung;
-    QString Feld; // the field's object name
+    const TFeld* Feld = nullptr;
 };
 
 // The evaluation as the window shows it, for the clipboard: a title line with
@@ -34,9 +35,8 @@ struct TErgebnisBericht {
     // What the baseline is; empty without one.
     QString VergleichHerkunft;
 
-    // A row for the field named Feld, from its caption ("Rüstzeiten:") and
-    // its text as shown.
-    void ZeileAnfuegen(const QString& Caption, const QString& Text, const QString& Feld);
+    // A row for Feld with its text as shown.
+    void ZeileAnfuegen(const TFeld& Feld, const QString& Text);
 
     // Fills the baseline's columns from the figures Neu shown against Alt.
     void VergleichEintragen(const TOEE& Neu, const TOEE& Alt, const QString& Herkunft);

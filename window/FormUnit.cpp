@@ -2,6 +2,7 @@
 
 #include "calc/OEEUnit.h"
 #include "chart/OEEPanelUnit.h"
+#include "oeefile/Felder.h"
 #include "oeefile/OeeDatei.h"
 #include "platform/Application.h"
 #include "platform/DateEdit.h"
@@ -16,6 +17,7 @@
 #include "platform/TimeEdit.h"
 #include "report/ErgebnisBericht.h"
 #include "report/FeldFiguren.h"
+#include "report/Kaskade.h"
 #include "report/Vergleich.h"
 #include "rtl/Errors.h"
 #include "ui_FormUnit.h"
@@ -36,23 +38,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-const std::array<TKaskadenFigur, 13> KaskadenFiguren = {{
-    {&TOEEPanel::SetKalender, &TOEE::Kalenderzeit, &TKaskade::Kalender},
-    {&TOEEPanel::SetPlanNichtProd, &TOEE::Nichtproduktionszeit, &TKaskade::PlanNichtProd},
-    {&TOEEPanel::SetAuftrag, &TOEE::Auftragszeit, &TKaskade::Auftrag},
-    {&TOEEPanel::SetBetrieb, &TOEE::Betriebszeit, &TKaskade::Betrieb},
-    {&TOEEPanel::SetUnterbrechungen, &TOEE::Unterbrechungszeit, &TKaskade::Unterbrechungen},
-    {&TOEEPanel::SetStoerungen, &TOEE::Stoerzeit, &TKaskade::Stoerungen},
-    {&TOEEPanel::SetRuesten, &TOEE::Ruestzeit, &TKaskade::Ruesten},
-    {&TOEEPanel::SetProduktion, &TOEE::Produktionszeit, &TKaskade::Produktion},
-    {&TOEEPanel::SetNutzen, &TOEE::Nutzungszeit, &TKaskade::Nutzen},
-    {&TOEEPanel::SetStockungen, &TOEE::Stockungsverlustzeit, &TKaskade::Stockungen},
-    {&TOEEPanel::SetGeschwindigkeit, &TOEE::Geschwindigkeitsverlustzeit,
-     &TKaskade::Geschwindigkeit},
-    {&TOEEPanel::SetQualitaet, &TOEE::Ausschusszeit, &TKaskade::Qualitaet},
-    {&TOEEPanel::SetGutmenge, &TOEE::Gutmengenzeit, &TKaskade::Gutmenge},
-}};
+#include <vector>
 
 TOEE& Berechnung() {
     if (!OEEBerechnung)
@@ -95,21 +81,25 @@ QPushButton& TForm1::BerechneKnopf() const {
 }
 
 void TForm1::FelderFinden() {
-    // In the order of FeldFiguren, which names each field: a field that
-    // stands elsewhere here is a programming error.
+    // In the order of the table of fields, which names each field and its
+    // caption: a field that stands elsewhere here, or a form whose caption
+    // differs from the table's, is a programming error.
     const Ui::TForm1& F = *Form;
-    FFelder = {F.AuftragZtEdit,   F.UnterbZtEdit,      F.RueZtEdit,        F.StoerZtEdit,
-               F.GezMngEdit,      F.AusNachSensorEdit, F.AusVorSensoEdit,  F.LieferMngEdit,
-               F.MaschTaktEdit,   F.StandTaktEdit,     F.AusGesMngEdit,    F.AusVerlZtEdit,
-               F.BetrZtEdit,      F.DurchTaktEdit,     F.EffektivTaktEdit, F.MaximalTaktEdit,
-               F.SollTaktEdit,    F.NiProdZtEdit,      F.GesamtMngEdit,    F.GeschVerlZtEdit,
-               F.GutMngEdit,      F.GutMngZtEdit,      F.KalZtEdit,        F.LeistVerlZtEdit,
-               F.NutzZtEdit,      F.ProdZtEdit,        F.StockVerlZtEdit,  F.VerFaktorEdit,
-               F.LeistFaktorEdit, F.QualiFaktorEdit,   F.OEEEdit};
-    for (size_t I = 0; I < FeldFiguren.size(); ++I) {
-        if (FFelder[I]->objectName() != QLatin1String(FeldFiguren[I].Name))
-            throw std::logic_error(std::string("Das Feld ") + FeldFiguren[I].Name +
+    FFelder = {F.KalZtEdit,         F.AuftragZtEdit,    F.BetrZtEdit,      F.StoerZtEdit,
+               F.GeschVerlZtEdit,   F.LeistVerlZtEdit,  F.AusVerlZtEdit,   F.NiProdZtEdit,
+               F.UnterbZtEdit,      F.RueZtEdit,        F.ProdZtEdit,      F.StockVerlZtEdit,
+               F.NutzZtEdit,        F.GutMngZtEdit,     F.GezMngEdit,      F.AusVorSensoEdit,
+               F.AusNachSensorEdit, F.AusGesMngEdit,    F.GesamtMngEdit,   F.GutMngEdit,
+               F.LieferMngEdit,     F.MaschTaktEdit,    F.StandTaktEdit,   F.DurchTaktEdit,
+               F.SollTaktEdit,      F.EffektivTaktEdit, F.MaximalTaktEdit, F.VerFaktorEdit,
+               F.LeistFaktorEdit,   F.QualiFaktorEdit,  F.OEEEdit};
+    for (size_t I = 0; I < Felder.size(); ++I) {
+        if (FFelder[I]->objectName() != QLatin1String(Felder[I].Objekt))
+            throw std::logic_error(std::string("Das Feld ") + Felder[I].Objekt +
                                    " steht nicht an seinem Platz.");
+        if (FFelder[I]->LabelCaption() != Felder[I].Beschriftung() + QLatin1Char(':'))
+            throw std::logic_error(std::string("Das Feld ") + Felder[I].Objekt +
+                                   " trägt eine andere Beschriftung als in der Feldtabelle.");
         FHinweise[I] = FFelder[I]->toolTip();
         FFelder[I]->installEventFilter(this);
     }
@@ -133,10 +123,12 @@ void TForm1::SchriftenSetzen() {
 }
 
 void TForm1::EreignisseVerbinden() {
-    const auto Eingabefelder = {Form->AuftragZtEdit,     Form->StoerZtEdit,   Form->UnterbZtEdit,
-                                Form->RueZtEdit,         Form->GezMngEdit,    Form->AusVorSensoEdit,
-                                Form->AusNachSensorEdit, Form->MaschTaktEdit, Form->StandTaktEdit,
-                                Form->SollTaktEdit,      Form->LieferMngEdit};
+    // The entry fields and, as the form resource wires it, the rate
+    // "Solltakt", which is never read.
+    std::vector<TLabeledEdit*> Eingabefelder{Form->SollTaktEdit};
+    for (size_t I = 0; I < Felder.size(); ++I)
+        if (Felder[I].IstEintrag())
+            Eingabefelder.push_back(FFelder[I]);
     for (TLabeledEdit* Feld : Eingabefelder) {
         connect(Feld, &TLabeledEdit::EditingDone, &Verbindungen, [this](TLabeledEdit* Sender) {
             Geschuetzt([&] { EingabeAbgeschlossen(Sender); });
@@ -226,16 +218,16 @@ void TForm1::EingabenLesen(TOEE& O) const {
         DatumZeitAus(Form->VonDateEdit->date(), Form->VonTimeEdit->time()));
     O.Endezeitpunkt = Ortszeit::OhneSommerzeit(
         DatumZeitAus(Form->BisDateEdit->date(), Form->BisTimeEdit->time()));
-    O.Auftragszeit = StrToInt(Form->AuftragZtEdit->text());
-    O.Unterbrechungszeit = StrToInt(Form->UnterbZtEdit->text());
-    O.Ruestzeit = StrToInt(Form->RueZtEdit->text());
-    O.Stoerzeit = StrToInt(Form->StoerZtEdit->text());
-    O.GezaehlteMenge = StrToInt(Form->GezMngEdit->text());
-    O.AusschussNachSensor = StrToInt(Form->AusNachSensorEdit->text());
-    O.AusschussVorSensor = StrToInt(Form->AusVorSensoEdit->text());
-    O.Liefermenge = StrToInt(Form->LieferMngEdit->text());
-    O.Maschinentakt = StrToInt(Form->MaschTaktEdit->text());
-    O.Standardtakt = StrToInt(Form->StandTaktEdit->text());
+    for (const TFeld* Feld : FelderNachNummer()) {
+        if (!Feld->IstEintrag())
+            continue;
+        const std::int32_t Wert = StrToInt(FFelder[FeldIndex(*Feld)]->text());
+        // Times and rates take the whole number as a double.
+        if (Feld->Zahl)
+            O.*Feld->Zahl = Wert;
+        else
+            O.*Feld->Anzahl = Wert;
+    }
 }
 
 void TForm1::Auswerten() {
@@ -312,8 +304,8 @@ void TForm1::EingabeBeenden() {
 void TForm1::ErgebnisseAnzeigen() {
     const TOEE& O = Berechnung();
     ZeitraumAnzeigen();
-    for (size_t I = 0; I < FeldFiguren.size(); ++I)
-        FFelder[I]->setText(FeldFiguren[I].Text(O));
+    for (const TFeld* Feld : FelderNachNummer())
+        FFelder[FeldIndex(*Feld)]->setText(FeldText(*Feld, O));
     GrafikFuellen();
     if (FAngezeigt)
         *FAngezeigt = O;
@@ -347,18 +339,14 @@ void TForm1::StartzeitraumUmrechnen() {
 }
 
 void TForm1::GrafikFuellen() {
-    const TOEE& O = Berechnung();
-    for (const TKaskadenFigur& Kaskade : KaskadenFiguren)
-        (Form->OEEPanel1->*Kaskade.Setzen)(O.*Kaskade.Figur);
+    Form->OEEPanel1->SetFiguren(KaskadeAus(Berechnung()));
 }
 
 void TForm1::AenderungenMelden() {
     const auto Melden = [this] { emit EintraegeBearbeitet(); };
-    for (TLabeledEdit* Feld :
-         {Form->AuftragZtEdit, Form->UnterbZtEdit, Form->RueZtEdit, Form->StoerZtEdit,
-          Form->GezMngEdit, Form->AusVorSensoEdit, Form->AusNachSensorEdit, Form->LieferMngEdit,
-          Form->MaschTaktEdit, Form->StandTaktEdit})
-        connect(Feld, &QLineEdit::textChanged, &Verbindungen, Melden);
+    for (size_t I = 0; I < Felder.size(); ++I)
+        if (Felder[I].IstEintrag())
+            connect(FFelder[I], &QLineEdit::textChanged, &Verbindungen, Melden);
     for (QDateTimeEdit* Feld : {static_cast<QDateTimeEdit*>(Form->VonDateEdit),
                                 static_cast<QDateTimeEdit*>(Form->BisDateEdit),
                                 static_cast<QDateTimeEdit*>(Form->VonTimeEdit),

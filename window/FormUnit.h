@@ -1,5 +1,7 @@
 #pragma once
 
+#include "oeefile/Felder.h"
+
 #include <QAccessible>
 #include <QObject>
 #include <QString>
@@ -122,14 +124,14 @@ private:
     // The text a refused entry returns to: the field's text when it received
     // the focus or, after that, when its entry was last taken over.
     QString AlterText;
-    // The fields of FeldFiguren, in its order, and their hints as the form
-    // defines them.
-    std::array<TLabeledEdit*, 31> FFelder{};
-    std::array<QString, 31> FHinweise;
+    // The fields of the table of fields, in its order, and their hints as
+    // the form defines them.
+    std::array<TLabeledEdit*, FeldAnzahl> FFelder{};
+    std::array<QString, FeldAnzahl> FHinweise;
     // A raised rate's line in its hint: what the user entered.
-    std::array<QString, 31> FAnhebungen;
+    std::array<QString, FeldAnzahl> FAnhebungen;
     // The baseline's line at the end of each hint, as last set.
-    std::array<QString, 31> FVergleichZeilen;
+    std::array<QString, FeldAnzahl> FVergleichZeilen;
     // The change of VF, LF, QF and OEE against the baseline, under each.
     std::array<QLabel*, 4> FAenderungen{};
     std::unique_ptr<TVergleich> FVergleich;

@@ -1,11 +1,13 @@
 #include "window/FormUnit.h"
 
+#include "chart/OEEPanelUnit.h"
 #include "platform/Application.h"
 #include "platform/LabeledEdit.h"
 #include "platform/MessageBox.h"
 #include "platform/StatischerText.h"
 #include "report/ErgebnisBericht.h"
 #include "report/FeldFiguren.h"
+#include "report/Kaskade.h"
 #include "report/Vergleich.h"
 #include "ui_FormUnit.h"
 #include "window/FormTeile.h"
@@ -71,13 +73,9 @@ void TForm1::VergleichSetzen(std::unique_ptr<TVergleich> Neu) {
     FVergleich = std::move(Neu);
     TOEEPanel& Panel = *Form->OEEPanel1;
     if (FVergleich) {
-        const TOEE& V = FVergleich->Figuren;
-        TKaskade K;
-        for (const TKaskadenFigur& Kaskade : KaskadenFiguren)
-            K.*Kaskade.Kaskade = V.*Kaskade.Figur;
-        Panel.SetVergleich(K);
+        Panel.SetVergleich(KaskadeAus(FVergleich->Figuren));
         Panel.SetVergleichZeile(QStringLiteral("Vergleich: ") + FVergleich->Herkunft);
-        const size_t Erster = FeldFiguren.size() - FAenderungen.size();
+        const size_t Erster = Felder.size() - FAenderungen.size();
         for (size_t I = 0; I < FAenderungen.size(); ++I) {
             FAenderungen[I]->clear();
             AenderungPlatzieren(*FAenderungen[I], *FFelder[Erster + I]);
@@ -117,7 +115,7 @@ void TForm1::HinweiseAktualisieren() {
     const TOEE& Neu = Berechnung();
     const TOEE& Alt = FVergleich->Figuren;
     for (size_t I = 0; I < FFelder.size(); ++I) {
-        QString Zeile = FeldFiguren[I].VergleichHinweis(Neu, Alt);
+        QString Zeile = FeldVergleichHinweis(Felder[I], Neu, Alt);
         if (Zeile == FVergleichZeilen[I])
             continue;
         FFelder[I]->setToolTip(Hinweis(I) + QStringLiteral("\r\n") + Zeile);
@@ -159,11 +157,11 @@ void TForm1::VergleichZeigen() {
         HinweiseAktualisieren();
 
     // The factors are the last four fields.
-    const size_t Erster = FeldFiguren.size() - FAenderungen.size();
+    const size_t Erster = Felder.size() - FAenderungen.size();
     for (size_t I = 0; I < FAenderungen.size(); ++I) {
         QLabel* Aenderung = FAenderungen[I];
         const TLabeledEdit* Feld = FFelder[Erster + I];
-        const QString Text = FeldFiguren[Erster + I].Aenderung(Neu, Alt);
+        const QString Text = FeldAenderung(Felder[Erster + I], Neu, Alt);
         // Most clicks change a few figures only: what stays is left alone.
         if (Aenderung->text() != Text) {
             QColor Farbe = palette().color(QPalette::WindowText);
@@ -198,19 +196,9 @@ TErgebnisBericht TForm1::Bericht(const QString& Version) const {
     Ergebnis.Bis = Form->BisDateEdit->text() + Leer + Form->BisTimeEdit->text();
     Ergebnis.ZeitpunktFormat =
         Form->VonDateEdit->displayFormat() + Leer + Form->VonTimeEdit->displayFormat();
-    // The figures group by group, each group in the order its box lists
-    // them; the factors left to right, as the window shows them.
-    const Ui::TForm1& F = *Form;
-    for (const TLabeledEdit* Feld :
-         {F.KalZtEdit,         F.AuftragZtEdit,    F.BetrZtEdit,      F.StoerZtEdit,
-          F.GeschVerlZtEdit,   F.LeistVerlZtEdit,  F.AusVerlZtEdit,   F.NiProdZtEdit,
-          F.UnterbZtEdit,      F.RueZtEdit,        F.ProdZtEdit,      F.StockVerlZtEdit,
-          F.NutzZtEdit,        F.GutMngZtEdit,     F.GezMngEdit,      F.AusVorSensoEdit,
-          F.AusNachSensorEdit, F.AusGesMngEdit,    F.GesamtMngEdit,   F.GutMngEdit,
-          F.LieferMngEdit,     F.MaschTaktEdit,    F.StandTaktEdit,   F.DurchTaktEdit,
-          F.SollTaktEdit,      F.EffektivTaktEdit, F.MaximalTaktEdit, F.VerFaktorEdit,
-          F.LeistFaktorEdit,   F.QualiFaktorEdit,  F.OEEEdit})
-        Ergebnis.ZeileAnfuegen(Feld->LabelCaption(), Feld->text(), Feld->objectName());
+    // Every figure in the order of the table of fields, as the field shows it.
+    for (size_t I = 0; I < Felder.size(); ++I)
+        Ergebnis.ZeileAnfuegen(Felder[I], FFelder[I]->text());
     if (FVergleich)
         Ergebnis.VergleichEintragen(Berechnung(), FVergleich->Figuren, FVergleich->Herkunft);
     return Ergebnis;

@@ -2,6 +2,7 @@
 #include "oeefile/OeeDatei.h"
 #include "oeefile/tests/OeeBeispiel.h"
 #include "platform/EingabeHinweis.h"
+#include "rtl/Errors.h"
 #include "window/Dialoge.h"
 #include "window/FormAktionen.h"
 
@@ -343,6 +344,25 @@ private slots:
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
         QCOMPARE(Fenster->windowTitle(), Kopf + " – b.oee");
         QVERIFY(Fragen.isEmpty());
+    }
+
+    // A field that holds no number when the entries are taken over ends the
+    // take-over there with the reading's own error; the later fields stay
+    // untaken.
+    void feldOhneZahl() {
+        const double Stoerzeit = OEEBerechnung->Stoerzeit;
+        Feld("RueZtEdit")->setText("abc");
+        Feld("StoerZtEdit")->setText("7");
+        try {
+            Fenster->EintraegeUebernehmen();
+            QFAIL("keine Ausnahme");
+        } catch (const EConvertError& Fehler) {
+            QCOMPARE(QString::fromUtf8(Fehler.what()),
+                     QString("\"abc\" ist kein gültiger ganzzahliger Wert."));
+        }
+        QCOMPARE(OEEBerechnung->Stoerzeit, Stoerzeit);
+        TOeeEintraege Gelesen;
+        QVERIFY(!Fenster->FeldEintraege(Gelesen));
     }
 
     void schlechteDatei_data() {

@@ -57,12 +57,12 @@ long long Anzahl = StandardAnzahl;
 volatile long long LaufendesEreignis = 0;
 
 // Every figure field, shown as the window must show it.
-struct TFeld {
+struct TPruefFeld {
     const char* Name;
     QString (*Anzeige)(const TOEE& O);
 };
 
-const std::array<TFeld, 31> Felder{{
+const std::array<TPruefFeld, 31> PruefFelder{{
     {"AuftragZtEdit", [](const TOEE& O) { return RoundedToStr(O.Auftragszeit); }},
     {"UnterbZtEdit", [](const TOEE& O) { return RoundedToStr(O.Unterbrechungszeit); }},
     {"RueZtEdit", [](const TOEE& O) { return RoundedToStr(O.Ruestzeit); }},
@@ -127,7 +127,7 @@ const std::array<TFigur, 13> Figuren{{
 
 // What the window shows at one moment.
 struct TStand {
-    std::array<QString, Felder.size()> Texte;
+    std::array<QString, PruefFelder.size()> Texte;
     std::array<double, Figuren.size()> Werte{};
     QDate VonDatum, BisDatum;
     QTime VonZeit, BisZeit;
@@ -230,7 +230,7 @@ private:
     std::mt19937_64 Zufall;
     QPushButton* Knopf = nullptr;
     TOEEPanel* Panel = nullptr;
-    std::array<QLineEdit*, Felder.size()> FeldWidgets{};
+    std::array<QLineEdit*, PruefFelder.size()> FeldWidgets{};
     QDateEdit* VonDatum = nullptr;
     QDateEdit* BisDatum = nullptr;
     QTimeEdit* VonZeit = nullptr;
@@ -268,9 +268,9 @@ void TstMonkey::initTestCase() {
     VonZeit = Form.findChild<QTimeEdit*>("VonTimeEdit");
     BisZeit = Form.findChild<QTimeEdit*>("BisTimeEdit");
     QVERIFY(Knopf && Panel && VonDatum && BisDatum && VonZeit && BisZeit);
-    for (std::size_t I = 0; I < Felder.size(); ++I) {
-        FeldWidgets[I] = Form.findChild<QLineEdit*>(Felder[I].Name);
-        QVERIFY2(FeldWidgets[I], Felder[I].Name);
+    for (std::size_t I = 0; I < PruefFelder.size(); ++I) {
+        FeldWidgets[I] = Form.findChild<QLineEdit*>(PruefFelder[I].Name);
+        QVERIFY2(FeldWidgets[I], PruefFelder[I].Name);
         if (FeldWidgets[I]->isEnabled())
             Eingabefelder.push_back(FeldWidgets[I]);
     }
@@ -309,8 +309,8 @@ void TstMonkey::initTestCase() {
 
     // The start shows the constructor's evaluation.
     Angezeigt = StandLesen();
-    for (std::size_t I = 0; I < Felder.size(); ++I)
-        QCOMPARE(Angezeigt.Texte[I], Felder[I].Anzeige(*OEEBerechnung));
+    for (std::size_t I = 0; I < PruefFelder.size(); ++I)
+        QCOMPARE(Angezeigt.Texte[I], PruefFelder[I].Anzeige(*OEEBerechnung));
     for (std::size_t I = 0; I < Figuren.size(); ++I)
         QCOMPARE(Angezeigt.Werte[I], (*OEEBerechnung).*Figuren[I].Berechnung);
 }
@@ -618,7 +618,7 @@ void TstMonkey::Protokoll(const QString& Aktion) {
 
 TStand TstMonkey::StandLesen() const {
     TStand Stand;
-    for (std::size_t I = 0; I < Felder.size(); ++I)
+    for (std::size_t I = 0; I < PruefFelder.size(); ++I)
         Stand.Texte[I] = FeldWidgets[I]->text();
     for (std::size_t I = 0; I < Figuren.size(); ++I)
         Stand.Werte[I] = (Panel->*Figuren[I].Panel)();
@@ -666,10 +666,10 @@ void TstMonkey::Geklickt() {
     if (Mathefehler) {
         // The evaluation ended before anything was written.
         ++Mathefehler_;
-        for (std::size_t I = 0; I < Felder.size(); ++I)
+        for (std::size_t I = 0; I < PruefFelder.size(); ++I)
             if (Jetzt.Texte[I] != VorDemKlick.Texte[I])
                 Fehler(QStringLiteral("math error, yet %1 changed from \"%2\" to \"%3\"")
-                           .arg(Felder[I].Name, VorDemKlick.Texte[I], Jetzt.Texte[I]));
+                           .arg(PruefFelder[I].Name, VorDemKlick.Texte[I], Jetzt.Texte[I]));
         for (std::size_t I = 0; I < Figuren.size(); ++I)
             if (!(Jetzt.Werte[I] == VorDemKlick.Werte[I]))
                 Fehler(QStringLiteral("math error, yet chart figure %1 changed from %2 to %3")
@@ -681,10 +681,10 @@ void TstMonkey::Geklickt() {
     } else {
         ++Codes[Code];
         const TOEE& O = *OEEBerechnung;
-        for (std::size_t I = 0; I < Felder.size(); ++I)
-            if (Jetzt.Texte[I] != Felder[I].Anzeige(O))
+        for (std::size_t I = 0; I < PruefFelder.size(); ++I)
+            if (Jetzt.Texte[I] != PruefFelder[I].Anzeige(O))
                 Fehler(QStringLiteral("%1 shows \"%2\", the calculation holds \"%3\"")
-                           .arg(Felder[I].Name, Jetzt.Texte[I], Felder[I].Anzeige(O)));
+                           .arg(PruefFelder[I].Name, Jetzt.Texte[I], PruefFelder[I].Anzeige(O)));
         for (std::size_t I = 0; I < Figuren.size(); ++I)
             if (!(Jetzt.Werte[I] == O.*Figuren[I].Berechnung))
                 Fehler(QStringLiteral("chart figure %1 is %2, the calculation holds %3")
@@ -712,11 +712,11 @@ void TstMonkey::Nachpruefen() {
             Fehler(QStringLiteral("chart figure %1 changed from %2 to %3 without an evaluation")
                        .arg(Figuren[I].Name, ZahlAlsText(Angezeigt.Werte[I]), ZahlAlsText(Wert)));
     }
-    for (std::size_t I = 0; I < Felder.size(); ++I)
+    for (std::size_t I = 0; I < PruefFelder.size(); ++I)
         if (!FeldWidgets[I]->isEnabled() && FeldWidgets[I]->text() != Angezeigt.Texte[I])
             Fehler(QStringLiteral("result field %1 changed from \"%2\" to \"%3\" without an "
                                   "evaluation")
-                       .arg(Felder[I].Name, Angezeigt.Texte[I], FeldWidgets[I]->text()));
+                       .arg(PruefFelder[I].Name, Angezeigt.Texte[I], FeldWidgets[I]->text()));
 }
 
 // Outside an evaluation the only reports are conversion errors of a

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -123,6 +124,54 @@ private slots:
                         1000),
                  294);
         QCOMPARE(Ergebnisse.size(), 31);
+    }
+
+    // The file lists the figures as "Ergebnisse kopieren" does: the times
+    // box by box, the quantities, the rates, then VF, LF, QF and OEE; the
+    // entries keep the same order among themselves.
+    void reihenfolgeWieDieKopie() {
+        const QByteArray Text = OeeDatei::Daten(BeispielEintraege());
+        QStringList Schluessel;
+        const QRegularExpression Muster(QStringLiteral("\"(\\w+)\":"));
+        for (auto Treffer = Muster.globalMatch(QString::fromUtf8(Text)); Treffer.hasNext();)
+            Schluessel << Treffer.next().captured(1);
+        const QStringList Ergebnisse = {"Kalenderzeit",
+                                        "Auftragszeit",
+                                        "Betriebszeit",
+                                        "Stoerzeit",
+                                        "Geschwindigkeitsverlustzeit",
+                                        "Leistungsverlustzeit",
+                                        "Ausschusszeit",
+                                        "Nichtproduktionszeit",
+                                        "Unterbrechungszeit",
+                                        "Ruestzeit",
+                                        "Produktionszeit",
+                                        "Stockungsverlustzeit",
+                                        "Nutzungszeit",
+                                        "Gutmengenzeit",
+                                        "GezaehlteMenge",
+                                        "AusschussVorSensor",
+                                        "AusschussNachSensor",
+                                        "Ausschussmenge",
+                                        "Gesamtmenge",
+                                        "Gutstueckmenge",
+                                        "Liefermenge",
+                                        "Maschinentakt",
+                                        "Standardtakt",
+                                        "Durchschnittstakt",
+                                        "Solltakt",
+                                        "Effektivtakt",
+                                        "Maximaltakt",
+                                        "Verfuegbarkeitsfaktor",
+                                        "Leistungsfaktor",
+                                        "Qualitaetsfaktor",
+                                        "Gesamtanlageneffektivitaet"};
+        const QStringList Eintraege = {
+            "Auftragszeit",   "Stoerzeit",          "Unterbrechungszeit",  "Ruestzeit",
+            "GezaehlteMenge", "AusschussVorSensor", "AusschussNachSensor", "Liefermenge",
+            "Maschinentakt",  "Standardtakt"};
+        QCOMPARE(Schluessel, QStringList({"Format", "Version", "Startzeitpunkt", "Endezeitpunkt"}) +
+                                 Eintraege + QStringList{"Ergebnisse"} + Ergebnisse);
     }
 
     // A failed plausibility check leaves no figures for other programs, but
