@@ -19,9 +19,27 @@ hintergrund_starten() {
     # build started, not only its script.
     setsid "$@" >"$HINTERGRUND_LOG" 2>&1 </dev/null &
     HINTERGRUND_PID=$!
+    hintergrund_zuruecksetzen
     trap hintergrund_beenden EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
+}
+
+# A session of its own is also a scheduling group of its own where the
+# kernel groups by session: the job's nice would count only inside it, and
+# the job would take half the machine from the stages. The group's own nice
+# puts it below them; set once the job has its session, so that it never
+# reaches the caller's group.
+hintergrund_zuruecksetzen() {
+    local i sitzung
+    for ((i = 0; i < 100; i++)); do
+        sitzung="$(ps -o sid= -p "$HINTERGRUND_PID" 2>/dev/null | tr -d ' ')"
+        [[ "$sitzung" == "$HINTERGRUND_PID" || -z "$sitzung" ]] && break
+        sleep 0.01
+    done
+    if [[ "$sitzung" == "$HINTERGRUND_PID" && -w "/proc/$HINTERGRUND_PID/autogroup" ]]; then
+        echo 19 >"/proc/$HINTERGRUND_PID/autogroup" 2>/dev/null || true
+    fi
 }
 
 hintergrund_abwarten() { # <name>

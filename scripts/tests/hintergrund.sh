@@ -36,6 +36,24 @@ ok=0
 ((rc == 0)) && ok=1
 ergebnis "gelungener Auftrag: Warten gelingt" "$ok"
 
+# Where the kernel groups by session, the job's group runs below the
+# caller's, whose own group stays as it was.
+if [[ -r /proc/self/autogroup ]]; then
+    vorher="$(cat /proc/self/autogroup)"
+    (
+        # shellcheck source=../lib/hintergrund.sh
+        source "$LIB"
+        hintergrund_starten "$ARBEIT/log" sleep 5
+        cat "/proc/$HINTERGRUND_PID/autogroup" /proc/self/autogroup
+        kill "$HINTERGRUND_PID"
+    ) >"$ARBEIT/out" 2>"$ARBEIT/err"
+    ok=0
+    { read -r auftrag && read -r selbst; } <"$ARBEIT/out"
+    [[ "$auftrag" == *"nice 19" && "$selbst" == "$vorher" ]] && ok=1
+    echo "Auftrag: $auftrag; Aufrufer: $selbst (vorher $vorher)" >>"$ARBEIT/err"
+    ergebnis "Auftrag läuft unter den Stufen, deren Gruppe bleibt" "$ok"
+fi
+
 # The job starts a process of its own and names it; the script then gets
 # a TERM, as from Ctrl+C or a CI's time limit.
 cat >"$ARBEIT/auftrag.sh" <<'AUFTRAG'
