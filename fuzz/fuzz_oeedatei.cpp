@@ -30,7 +30,7 @@ void SchreibenPruefen(const uint8_t* Data, std::size_t Size) {
         Rest += sizeof(int32_t);
     }
     QString Problem;
-    const QByteArray Inhalt = OeeDatei::GepruefteDaten(Eintraege, Problem);
+    const QByteArray Inhalt = OeeDatei::GepruefteDaten(Eintraege, {}, Problem);
     if (Problem.isEmpty() == Inhalt.isEmpty())
         std::abort();
     if (!Problem.isEmpty())
@@ -43,8 +43,8 @@ void SchreibenPruefen(const uint8_t* Data, std::size_t Size) {
 } // namespace
 
 // Any input must give either entries or a message, never both and never
-// neither; accepted entries must come back unchanged through writing and
-// reading again. The same bytes as raw entries must be refused by the writer
+// neither; accepted entries and properties must come back unchanged through
+// writing and reading again. The same bytes as raw entries must be refused by the writer
 // or read back identical. A crash, an out-of-bounds read, undefined
 // behaviour or an exception is a finding.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
@@ -58,9 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size) {
         return 0;
     }
     QString Problem;
-    const TOeeGelesen Wieder =
-        OeeDatei::AusDaten(OeeDatei::GepruefteDaten(Gelesen.Eintraege, Problem), Pfad);
-    if (!Problem.isEmpty() || !Wieder.Gelungen() || Wieder.Eintraege != Gelesen.Eintraege)
+    const TOeeGelesen Wieder = OeeDatei::AusDaten(
+        OeeDatei::GepruefteDaten(Gelesen.Eintraege, Gelesen.Eigenschaften, Problem), Pfad);
+    if (!Problem.isEmpty() || !Wieder.Gelungen() || Wieder.Eintraege != Gelesen.Eintraege ||
+        Wieder.Eigenschaften != Gelesen.Eigenschaften)
         std::abort();
     return 0;
 }

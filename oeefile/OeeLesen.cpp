@@ -131,6 +131,32 @@ QString GanzzahlLesen(const QJsonObject& Objekt, const TRohZahlen& Roh, const QS
     return {};
 }
 
+// Reads the optional text member of Feld into Eigenschaften. Returns the
+// problem, or an empty string.
+QString EigenschaftLesen(const QJsonObject& Objekt, const OeeFormat::TEigenschaftFeld& Feld,
+                         TOeeEigenschaften& Eigenschaften) {
+    const QString Schluessel = SchluesselText(Feld.Schluessel);
+    const QString Eintrag = Gaensefuesse(Schluessel);
+    const QJsonValue Json = Objekt.value(Schluessel);
+    if (Json.isUndefined())
+        return {};
+    if (!Json.isString())
+        return QStringLiteral("Der Eintrag %1 ist kein Text.").arg(Eintrag);
+    const QString Text = Json.toString();
+    // A lone surrogate escape reads, but is no character and cannot be
+    // written back.
+    if (!QStringView(Text).isValidUtf16())
+        return QStringLiteral("Der Eintrag %1 ist kein gültiger Text.").arg(Eintrag);
+    if (Text.toUcs4().size() > Feld.Hoechstens)
+        return QStringLiteral("Der Eintrag %1 ist länger als %2 Zeichen.")
+            .arg(Eintrag)
+            .arg(Feld.Hoechstens);
+    if (Feld.EineZeile && (Text.contains(QLatin1Char('\n')) || Text.contains(QLatin1Char('\r'))))
+        return QStringLiteral("Der Eintrag %1 hat mehr als eine Zeile.").arg(Eintrag);
+    Eigenschaften.*Feld.Wert = Text;
+    return {};
+}
+
 QString ZeitpunktLesen(const QJsonObject& Objekt, const QString& Schluessel, TDateTime& Wert) {
     const QString Eintrag = Gaensefuesse(Schluessel);
     const QJsonValue Json = Objekt.value(Schluessel);
@@ -162,7 +188,14 @@ QString SchreibFehler(const QString& Pfad, const QString& Problem) {
         .arg(Gaensefuesse(QDir::toNativeSeparators(Pfad)), Problem);
 }
 
-QString Pruefen(const QByteArray& Daten, TOeeEintraege& Eintraege) {
+const std::array<TEigenschaftFeld, 3> EigenschaftFelder = {{
+    {"Linie", &TOeeEigenschaften::Linie, 80, true},
+    {"Schicht", &TOeeEigenschaften::Schicht, 80, true},
+    {"Bemerkung", &TOeeEigenschaften::Bemerkung, 2000, false},
+}};
+
+QString Pruefen(const QByteArray& Daten, TOeeEintraege& Eintraege,
+                TOeeEigenschaften& Eigenschaften) {
     if (Daten.isEmpty())
         return QStringLiteral("Die Datei ist leer.");
     QJsonParseError Fehler{};
@@ -190,11 +223,18 @@ QString Pruefen(const QByteArray& Daten, TOeeEintraege& Eintraege) {
     if (QString Problem = GanzzahlLesen(Objekt, Roh, QStringLiteral("Version"), Version);
         !Problem.isEmpty())
         return Problem;
-    if (Version != OeeFormat::Version)
+    if (Version < 1 || Version > OeeFormat::Version)
         return QStringLiteral("Die Version %1 dieses Formats kennt das Programm nicht; es liest "
-                              "Version %2.")
+                              "%2.")
             .arg(Version)
-            .arg(OeeFormat::Version);
+            .arg(OeeFormat::Version == 1
+                     ? QStringLiteral("Version 1")
+                     : QStringLiteral("die Versionen 1 bis %1").arg(OeeFormat::Version));
+
+    TOeeEigenschaften Beschrieben;
+    for (const TEigenschaftFeld& Feld : EigenschaftFelder)
+        if (QString Problem = EigenschaftLesen(Objekt, Feld, Beschrieben); !Problem.isEmpty())
+            return Problem;
 
     TOeeEintraege Gelesen;
     if (QString Problem =
@@ -214,6 +254,7 @@ QString Pruefen(const QByteArray& Daten, TOeeEintraege& Eintraege) {
             return Problem;
     }
     Eintraege = Gelesen;
+    Eigenschaften = Beschrieben;
     return {};
 }
 
@@ -271,7 +312,8 @@ TOeeGelesen Lesen(const QString& Pfad) {
 
 TOeeGelesen AusDaten(const QByteArray& Daten, const QString& Pfad) {
     TOeeGelesen Ergebnis;
-    if (QString Problem = OeeFormat::Pruefen(Daten, Ergebnis.Eintraege); !Problem.isEmpty())
+    if (QString Problem = OeeFormat::Pruefen(Daten, Ergebnis.Eintraege, Ergebnis.Eigenschaften);
+        !Problem.isEmpty())
         Ergebnis.Fehler = OeeFormat::LeseFehler(Pfad, Problem);
     return Ergebnis;
 }

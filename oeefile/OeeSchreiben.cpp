@@ -6,11 +6,19 @@
 #include "platform/DateiSchreiben.h"
 #include "rtl/Errors.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 
 #include <cmath>
 
 namespace {
+
+// A JSON string: quoted, with every character JSON must escape escaped.
+QByteArray JsonText(const QString& Wert) {
+    const QByteArray Feld = QJsonDocument(QJsonArray{Wert}).toJson(QJsonDocument::Compact);
+    return Feld.mid(1, Feld.size() - 2);
+}
 
 QByteArray ZahlText(double Wert) {
     if (!std::isfinite(Wert))
@@ -45,10 +53,13 @@ QByteArray Ergebnisse(const TOeeEintraege& Eintraege) {
 
 namespace OeeDatei {
 
-QByteArray Daten(const TOeeEintraege& Eintraege) {
+QByteArray Daten(const TOeeEintraege& Eintraege, const TOeeEigenschaften& Eigenschaften) {
     QByteArray Text = "{\n";
     Text += "  \"Format\": \"" + OeeFormat::Name().toUtf8() + "\",\n";
     Text += "  \"Version\": " + QByteArray::number(OeeFormat::Version) + ",\n";
+    for (const OeeFormat::TEigenschaftFeld& Feld : OeeFormat::EigenschaftFelder)
+        if (const QString& Wert = Eigenschaften.*Feld.Wert; !Wert.isEmpty())
+            Text += QByteArray("  \"") + Feld.Schluessel + "\": " + JsonText(Wert) + ",\n";
     Text += "  \"Startzeitpunkt\": \"" + Zeitpunkt(Eintraege.Startzeitpunkt).toLatin1() + "\",\n";
     Text += "  \"Endezeitpunkt\": \"" + Zeitpunkt(Eintraege.Endezeitpunkt).toLatin1() + "\",\n";
     for (const TFeld& Feld : Felder)
@@ -59,18 +70,23 @@ QByteArray Daten(const TOeeEintraege& Eintraege) {
     return Text;
 }
 
-QByteArray GepruefteDaten(const TOeeEintraege& Eintraege, QString& Problem) {
-    const QByteArray Inhalt = Daten(Eintraege);
+QByteArray GepruefteDaten(const TOeeEintraege& Eintraege, const TOeeEigenschaften& Eigenschaften,
+                          QString& Problem) {
+    const QByteArray Inhalt = Daten(Eintraege, Eigenschaften);
     TOeeEintraege Zurueck;
-    Problem = OeeFormat::Pruefen(Inhalt, Zurueck);
-    if (Problem.isEmpty() && Zurueck != Eintraege)
+    TOeeEigenschaften EigenschaftenZurueck;
+    Problem = OeeFormat::Pruefen(Inhalt, Zurueck, EigenschaftenZurueck);
+    if (Problem.isEmpty() && EigenschaftenZurueck != Eigenschaften)
+        Problem = QStringLiteral("Die Eigenschaften lassen sich nicht unverändert speichern.");
+    else if (Problem.isEmpty() && Zurueck != Eintraege)
         Problem = QStringLiteral("Der Zeitraum lässt sich nicht auf die Minute genau speichern.");
     return Problem.isEmpty() ? Inhalt : QByteArray();
 }
 
-QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege) {
+QString Schreiben(const QString& Pfad, const TOeeEintraege& Eintraege,
+                  const TOeeEigenschaften& Eigenschaften) {
     QString Problem;
-    const QByteArray Inhalt = GepruefteDaten(Eintraege, Problem);
+    const QByteArray Inhalt = GepruefteDaten(Eintraege, Eigenschaften, Problem);
     if (!Problem.isEmpty())
         return OeeFormat::SchreibFehler(Pfad, Problem);
     return DateiSchreiben(Pfad, Inhalt);

@@ -60,6 +60,7 @@ void TDokument::Neu() {
     if (!AenderungenSichern())
         return;
     FPfad.clear();
+    FEigenschaften = {};
     FFenster.StartzahlenZeigen();
     Unveraendert();
 }
@@ -72,33 +73,33 @@ void TDokument::Oeffnen() {
     Wahl.Vorschlag = FPfad.isEmpty() ? Ordner() + QLatin1Char('/') : FPfad;
     Wahl.Filter = DateiFilter();
     const QString Datei = DateiWaehlen(&FFenster, Wahl);
-    TOeeEintraege Eintraege;
-    if (!Datei.isEmpty() && Lesen(Datei, Eintraege))
-        Zeigen(Datei, Eintraege);
+    TOeeGelesen Gelesen;
+    if (!Datei.isEmpty() && Lesen(Datei, Gelesen))
+        Zeigen(Datei, Gelesen);
 }
 
 void TDokument::OeffnenDatei(const QString& Datei) {
-    TOeeEintraege Eintraege;
-    if (Lesen(Datei, Eintraege) && AenderungenSichern())
-        Zeigen(Datei, Eintraege);
+    TOeeGelesen Gelesen;
+    if (Lesen(Datei, Gelesen) && AenderungenSichern())
+        Zeigen(Datei, Gelesen);
 }
 
-bool TDokument::Lesen(const QString& Datei, TOeeEintraege& Eintraege) {
-    const TOeeGelesen Gelesen = OeeDatei::Lesen(Datei);
+bool TDokument::Lesen(const QString& Datei, TOeeGelesen& Gelesen) {
+    Gelesen = OeeDatei::Lesen(Datei);
     if (!Gelesen.Gelungen()) {
         ShowMessage(Gelesen.Fehler);
         return false;
     }
-    Eintraege = Gelesen.Eintraege;
     return true;
 }
 
-void TDokument::Zeigen(const QString& Datei, const TOeeEintraege& Eintraege) {
+void TDokument::Zeigen(const QString& Datei, const TOeeGelesen& Gelesen) {
     FPfad = QFileInfo(Datei).absoluteFilePath();
+    FEigenschaften = Gelesen.Eigenschaften;
     // A failed check shows its message as "Berechnen" would; the file is
     // open all the same. What the evaluation sets (the delivered quantity,
     // a raised rate) is no change of the user's.
-    FFenster.EintraegeAuswerten(Eintraege);
+    FFenster.EintraegeAuswerten(Gelesen.Eintraege);
     Unveraendert();
 }
 
@@ -145,7 +146,8 @@ void TDokument::PdfExportieren() {
 
 bool TDokument::SpeichernNach(const QString& Datei) {
     const TOeeEintraege Eintraege = FFenster.EintraegeUebernehmen();
-    if (const QString Fehler = OeeDatei::Schreiben(Datei, Eintraege); !Fehler.isEmpty()) {
+    if (const QString Fehler = OeeDatei::Schreiben(Datei, Eintraege, FEigenschaften);
+        !Fehler.isEmpty()) {
         ShowMessage(Fehler);
         return false;
     }

@@ -53,12 +53,14 @@ protected:
     bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
 
 private:
-    bool Lesen(const QString& Datei, TOeeEintraege& Eintraege);
-    void Zeigen(const QString& Datei, const TOeeEintraege& Eintraege);
+    bool Lesen(const QString& Datei, TOeeGelesen& Gelesen);
+    void Zeigen(const QString& Datei, const TOeeGelesen& Gelesen);
     bool SpeichernNach(const QString& Datei);
     void TitelAktualisieren();
 
     TForm1& FFenster;
     QString FPfad;
     TOeeEintraege FGespeichert;
+    // What the file says besides the entries: kept and written back.
+    TOeeEigenschaften FEigenschaften;
 };

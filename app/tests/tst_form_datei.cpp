@@ -327,6 +327,29 @@ private slots:
         QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
     }
 
+    // Line, shift and remark of an opened file are saved back with the
+    // edited entries; "Neu" starts without them.
+    void eigenschaftenBleiben() {
+        const QString Pfad = Ordner->filePath("Linie.oee");
+        const TOeeEigenschaften Eigenschaften{"Linie 3", "Spät", "Anlauf nach Umbau"};
+        QCOMPARE(OeeDatei::Schreiben(Pfad, BeispielEintraege(900), Eigenschaften), QString());
+        DateiAntwort = Pfad;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        QVERIFY(Eingeben("RueZtEdit", "210"));
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+S"));
+        const TOeeGelesen Gespeichert = OeeDatei::Lesen(Pfad);
+        QCOMPARE(Gespeichert.Eintraege.Ruestzeit, 210);
+        QVERIFY(Gespeichert.Eigenschaften == Eigenschaften);
+
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+N"));
+        const QString Neu = Ordner->filePath("Neu.oee");
+        DateiAntwort = Neu;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+Shift+S"));
+        const TOeeGelesen Leer = OeeDatei::Lesen(Neu);
+        QCOMPARE(Leer.Fehler, QString());
+        QVERIFY(Leer.Eigenschaften == TOeeEigenschaften());
+    }
+
     // A file written from the window's own figures opens unchanged, and
     // opening the next one asks nothing. (A rate that the evaluation raises
     // does count as a change: the field then shows another entry.)

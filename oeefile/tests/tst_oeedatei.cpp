@@ -38,12 +38,17 @@ QByteArray Beispiel(const QByteArray& Schluessel = {}, const QByteArray& Wert = 
         {"Ergebnisse", "{ \"Kalenderzeit\": 1440, \"OEE\": 0.294 }"},
     };
     QByteArray Text = "{";
+    bool Ersetzt = false;
     for (const auto& [Name, Inhalt] : Mitglieder) {
+        Ersetzt = Ersetzt || Name == Schluessel;
         if (Name == Schluessel && Wert.isNull())
             continue;
         Text += (Text.size() > 1 ? ",\n  \"" : "\n  \"") + Name +
                 "\": " + (Name == Schluessel ? Wert : Inhalt);
     }
+    // A member the example does not have is added.
+    if (!Ersetzt && !Wert.isNull())
+        Text += ",\n  \"" + Schluessel + "\": " + Wert;
     return Text + "\n}\n";
 }
 
@@ -174,6 +179,51 @@ private slots:
                                  Eintraege + QStringList{"Ergebnisse"} + Ergebnisse);
     }
 
+    // Line, shift and remark go with the file as they were given, whatever
+    // characters they hold; without them the file has no such members.
+    void eigenschaften_data() {
+        QTest::addColumn<QString>("Linie");
+        QTest::addColumn<QString>("Schicht");
+        QTest::addColumn<QString>("Bemerkung");
+        QTest::newRow("keine") << QString() << QString() << QString();
+        QTest::newRow("gewöhnlich") << "Linie 3"
+                                    << "Früh"
+                                    << "Werkzeug gewechselt";
+        QTest::newRow("nur Bemerkung") << QString() << QString() << "a";
+        QTest::newRow("was JSON schützen muss")
+            << "\"A\" \\ B\t/" << QString::fromUtf8("Nacht 🌙") << "Zeile 1\r\nZeile 2\u0001";
+        QTest::newRow("Höchstlängen in Zeichen")
+            << QString::fromUtf8("🏭").repeated(80) << QString(80, QLatin1Char('x'))
+            << QString(2000, QChar(0x00e4));
+    }
+
+    void eigenschaften() {
+        QFETCH(QString, Linie);
+        QFETCH(QString, Schicht);
+        QFETCH(QString, Bemerkung);
+        const TOeeEigenschaften Eigenschaften{Linie, Schicht, Bemerkung};
+        const QString Pfad = Ordner->filePath(QStringLiteral("Linie.oee"));
+        QCOMPARE(OeeDatei::Schreiben(Pfad, BeispielEintraege(), Eigenschaften), QString());
+        const TOeeGelesen Gelesen = OeeDatei::Lesen(Pfad);
+        QCOMPARE(Gelesen.Fehler, QString());
+        QCOMPARE(Gelesen.Eigenschaften.Linie, Linie);
+        QCOMPARE(Gelesen.Eigenschaften.Schicht, Schicht);
+        QCOMPARE(Gelesen.Eigenschaften.Bemerkung, Bemerkung);
+        QVERIFY(Gelesen.Eintraege == BeispielEintraege());
+        const QJsonObject Objekt =
+            QJsonDocument::fromJson(OeeDatei::Daten(BeispielEintraege(), Eigenschaften)).object();
+        QCOMPARE(Objekt.contains(QStringLiteral("Linie")), !Linie.isEmpty());
+        QCOMPARE(Objekt.contains(QStringLiteral("Bemerkung")), !Bemerkung.isEmpty());
+    }
+
+    // What the reader would refuse is not written.
+    void eigenschaftZuLang() {
+        QString Problem;
+        const TOeeEigenschaften Lang{QString(81, QLatin1Char('x')), {}, {}};
+        QVERIFY(OeeDatei::GepruefteDaten(BeispielEintraege(), Lang, Problem).isEmpty());
+        QCOMPARE(Problem, QString("Der Eintrag „Linie“ ist länger als 80 Zeichen."));
+    }
+
     // A failed plausibility check leaves no figures for other programs, but
     // the entries are kept all the same.
     void ergebnisseBeiFehlschlag() {
@@ -221,6 +271,21 @@ private slots:
             << Beispiel("Version", "0")
             << "Die Version 0 dieses Formats kennt das Programm nicht; es liest Version 1.";
         QTest::newRow("Version fehlt") << Beispiel("Version") << "Der Eintrag „Version“ fehlt.";
+        QTest::newRow("Linie als Zahl")
+            << Beispiel("Linie", "3") << "Der Eintrag „Linie“ ist kein Text.";
+        QTest::newRow("Schicht als null")
+            << Beispiel("Schicht", "null") << "Der Eintrag „Schicht“ ist kein Text.";
+        QTest::newRow("Linie mit 81 Zeichen")
+            << Beispiel("Linie", "\"" + QByteArray(81, 'x') + "\"")
+            << "Der Eintrag „Linie“ ist länger als 80 Zeichen.";
+        QTest::newRow("Bemerkung mit 2001 Zeichen")
+            << Beispiel("Bemerkung", "\"" + QByteArray(2001, 'x') + "\"")
+            << "Der Eintrag „Bemerkung“ ist länger als 2000 Zeichen.";
+        QTest::newRow("Schicht mit zwei Zeilen")
+            << Beispiel("Schicht", "\"Früh\\nSpät\"")
+            << "Der Eintrag „Schicht“ hat mehr als eine Zeile.";
+        QTest::newRow("Linie mit halbem Ersatzzeichen")
+            << Beispiel("Linie", "\"A\\ud800\"") << "Der Eintrag „Linie“ ist kein gültiger Text.";
         QTest::newRow("Schlüssel fehlt")
             << Beispiel("Standardtakt") << "Der Eintrag „Standardtakt“ fehlt.";
         QTest::newRow("Zeitpunkt fehlt")
