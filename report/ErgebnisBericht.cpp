@@ -1,5 +1,6 @@
 #include "report/ErgebnisBericht.h"
 
+#include "oeefile/OeeFormat.h"
 #include "report/FeldFiguren.h"
 
 #include <QMimeData>
@@ -12,7 +13,22 @@ QString Zelle(const QString& Text) {
     return QStringLiteral("<td>") + Text.toHtmlEscaped() + QStringLiteral("</td>");
 }
 
+// A remark keeps its line breaks in a cell; a text line has none to spare.
+QString EineZeile(QString Text) {
+    Text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar Trenner : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
+        Text.replace(Trenner, QLatin1Char(' '));
+    return Text;
+}
+
 } // namespace
+
+void TErgebnisBericht::AngabenEintragen(const TOeeEigenschaften& Eigenschaften) {
+    // Captioned as the file names them.
+    for (const OeeFormat::TEigenschaftFeld& Feld : OeeFormat::EigenschaftFelder)
+        if (const QString& Text = Eigenschaften.*Feld.Wert; !Text.isEmpty())
+            Angaben.append({QString::fromLatin1(Feld.Schluessel), Text});
+}
 
 void TErgebnisBericht::ZeileAnfuegen(const TFeld& Feld, const QString& Text) {
     TBerichtZeile Zeile;
@@ -36,6 +52,8 @@ QString TErgebnisBericht::AlsText() const {
     const QString Ende = QStringLiteral("\r\n");
     const QChar Tab = QLatin1Char('\t');
     QString Text = Titel + Ende;
+    for (const TBerichtAngabe& Angabe : Angaben)
+        Text += Angabe.Caption + Tab + EineZeile(Angabe.Text) + Ende;
     Text += QStringLiteral("Betrachtungszeitraum") + Tab + Von + Tab + Bis + Ende;
     if (MitVergleich()) {
         Text += QStringLiteral("Vergleich") + Tab + VergleichHerkunft + Ende;
@@ -56,6 +74,13 @@ QString TErgebnisBericht::AlsText() const {
 QString TErgebnisBericht::AlsHtml() const {
     QString Html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>");
     Html += QStringLiteral("<tr>") + Zelle(Titel) + QStringLiteral("</tr>");
+    for (const TBerichtAngabe& Angabe : Angaben) {
+        QString Inhalt = Zelle(Angabe.Text);
+        Inhalt.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        Inhalt.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        Inhalt.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+        Html += QStringLiteral("<tr>") + Zelle(Angabe.Caption) + Inhalt + QStringLiteral("</tr>");
+    }
     Html += QStringLiteral("<tr>") + Zelle(QStringLiteral("Betrachtungszeitraum")) + Zelle(Von) +
             Zelle(Bis) + QStringLiteral("</tr>");
     if (MitVergleich()) {

@@ -6,6 +6,7 @@
 class QMimeData;
 class TOEE;
 struct TFeld;
+struct TOeeEigenschaften;
 
 // One row of the evaluation report: a field's caption without its colon, its
 // text exactly as the window shows it, and the unit of times, quantities and
@@ -21,11 +22,19 @@ struct TBerichtZeile {
     const TFeld* Feld = nullptr;
 };
 
+// A named text about the evaluation as a whole ("Linie", "Linie 3").
+struct TBerichtAngabe {
+    QString Caption;
+    QString Text;
+};
+
 // The evaluation as the window shows it, for the clipboard: a title line with
-// the program's version, the period, then one row per figure, grouped as the
-// window groups them.
+// the program's version, the document's line, shift and remark where it has
+// them, the period, then one row per figure, grouped as the window groups
+// them.
 struct TErgebnisBericht {
     QString Titel;
+    QList<TBerichtAngabe> Angaben;
     QString Von;
     QString Bis;
     // How Von and Bis write a point in time ("dd.MM.yyyy HH:mm"), for any
@@ -35,6 +44,9 @@ struct TErgebnisBericht {
     // What the baseline is; empty without one.
     QString VergleichHerkunft;
 
+    // "Linie", "Schicht" and "Bemerkung", those that are not empty.
+    void AngabenEintragen(const TOeeEigenschaften& Eigenschaften);
+
     // A row for Feld with its text as shown.
     void ZeileAnfuegen(const TFeld& Feld, const QString& Text);
 
@@ -42,8 +54,9 @@ struct TErgebnisBericht {
     void VergleichEintragen(const TOEE& Neu, const TOEE& Alt, const QString& Herkunft);
     bool MitVergleich() const { return !VergleichHerkunft.isEmpty(); }
 
-    // Tab-separated lines ending in CR LF; with a baseline, a line naming it,
-    // a heading over its two columns and every row with all five.
+    // Tab-separated lines ending in CR LF, an Angabe on one line (its line
+    // breaks and tabs as spaces); with a baseline, a line naming it, a heading
+    // over its two columns and every row with all five.
     QString AlsText() const;
     // The same rows as one HTML table, one figure per cell.
     QString AlsHtml() const;

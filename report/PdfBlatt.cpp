@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +29,38 @@ constexpr double DiagrammLinks = 115.0;
 constexpr double VergleichRechts = 117.0;
 constexpr double AenderungRechts = 140.0;
 constexpr double DiagrammLinksMitVergleich = 147.0;
+// A long remark takes no more of the head than this, so the rows keep their
+// room.
+constexpr int BemerkungZeilen = 3;
+
+// Text broken into lines of at most Weite, its own line breaks kept; past
+// Hoechstens lines the last one ends in "…".
+QStringList Umbrechen(QString Text, const QFont& Schrift, QPaintDevice* Geraet, double Weite,
+                      int Hoechstens) {
+    Text.replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator));
+    Text.replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
+    Text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    QTextLayout Satz(Text, Schrift, Geraet);
+    QTextOption Umbruch;
+    Umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Satz.setTextOption(Umbruch);
+    Satz.beginLayout();
+    QStringList Zeilen;
+    for (QTextLine Zeile = Satz.createLine(); Zeile.isValid(); Zeile = Satz.createLine()) {
+        Zeile.setLineWidth(Weite);
+        if (Zeilen.size() + 1 == Hoechstens) {
+            QString Rest = Text.mid(Zeile.textStart());
+            Rest.replace(QChar(QChar::LineSeparator), QLatin1Char(' '));
+            Zeilen << QFontMetricsF(Schrift, Geraet).elidedText(Rest, Qt::ElideRight, Weite);
+            break;
+        }
+        Zeilen << Text.mid(Zeile.textStart(), Zeile.textLength())
+                      .remove(QChar(QChar::LineSeparator))
+                      .trimmed();
+    }
+    Satz.endLayout();
+    return Zeilen;
+}
 
 } // namespace
 
@@ -65,6 +98,9 @@ QByteArray TPdfBlatt::Daten(QWidget& Panel) const {
     QStringList Kopf;
     if (!DateiName.isEmpty())
         Kopf << QStringLiteral("Datei: ") + DateiName;
+    for (const TBerichtAngabe& Angabe : Bericht.Angaben)
+        Kopf << Umbrechen(Angabe.Caption + QStringLiteral(": ") + Angabe.Text, Text, &Schreiber,
+                          (Breite - 2 * Rand) * Mm, BemerkungZeilen);
     Kopf << QStringLiteral("Betrachtungszeitraum: ") + Bericht.Von + QStringLiteral(" bis ") +
                 Bericht.Bis;
     if (Bericht.MitVergleich())

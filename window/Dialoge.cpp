@@ -1,5 +1,7 @@
 #include "window/Dialoge.h"
 
+#include "window/EigenschaftenDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,6 +60,16 @@ void HinweisZeigen(QWidget* Eltern, const QString& Titel, const QString& Text) {
     }
     QMessageBox Box(QMessageBox::Information, Titel, Text, QMessageBox::Ok, Eltern);
     Box.exec();
+}
+
+bool EigenschaftenBearbeiten(QWidget* Eltern, TOeeEigenschaften& Werte) {
+    if (Hooks().Eigenschaften)
+        return Hooks().Eigenschaften(Werte);
+    TEigenschaftenDialog Dialog(Werte, Eltern);
+    if (Dialog.exec() != QDialog::Accepted)
+        return false;
+    Werte = Dialog.Werte();
+    return true;
 }
 
 TDialogHooks SetDialogHooks(TDialogHooks Neu) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "oeefile/OeeDatei.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,10 +32,15 @@ QString DateiWaehlen(QWidget* Eltern, const TDateiWahl& Wahl);
 // A box with a title, a text and an "OK" button.
 void HinweisZeigen(QWidget* Eltern, const QString& Titel, const QString& Text);
 
+// The properties dialog, filled with Werte; on "OK" true and Werte as the
+// user left them, else false and Werte untouched.
+bool EigenschaftenBearbeiten(QWidget* Eltern, TOeeEigenschaften& Werte);
+
 struct TDialogHooks {
     std::function<TAntwort(const QString& Frage)> Frage;
     std::function<QString(const TDateiWahl& Wahl)> Datei;
     std::function<void(const QString& Titel, const QString& Text)> Hinweis;
+    std::function<bool(TOeeEigenschaften& Werte)> Eigenschaften;
 };
 
 // Installs Hooks (an empty one: the real dialog again); returns the

@@ -48,12 +48,28 @@ TDokument::TDokument(TForm1& Fenster, QObject* Eltern) : QObject(Eltern), FFenst
 
 void TDokument::Unveraendert() {
     FFenster.FeldEintraege(FGespeichert);
+    FGespeicherteEigenschaften = FEigenschaften;
     TitelAktualisieren();
 }
 
 bool TDokument::Geaendert() const {
     TOeeEintraege Eintraege;
-    return !FFenster.FeldEintraege(Eintraege) || Eintraege != FGespeichert;
+    return !FFenster.FeldEintraege(Eintraege) || Eintraege != FGespeichert ||
+           FEigenschaften != FGespeicherteEigenschaften;
+}
+
+void TDokument::EigenschaftenBearbeiten() {
+    TOeeEigenschaften Werte = FEigenschaften;
+    if (!::EigenschaftenBearbeiten(&FFenster, Werte))
+        return;
+    FEigenschaften = Werte;
+    TitelAktualisieren();
+}
+
+TErgebnisBericht TDokument::Bericht() const {
+    TErgebnisBericht Ergebnis = FFenster.Bericht(QString::fromStdString(Dateiversion()));
+    Ergebnis.AngabenEintragen(FEigenschaften);
+    return Ergebnis;
 }
 
 void TDokument::Neu() {
@@ -136,7 +152,7 @@ void TDokument::PdfExportieren() {
     if (Datei.isEmpty())
         return;
     TPdfBlatt Blatt;
-    Blatt.Bericht = FFenster.Bericht(QString::fromStdString(Dateiversion()));
+    Blatt.Bericht = Bericht();
     Blatt.DateiName = FPfad.isEmpty() ? QString() : QFileInfo(FPfad).fileName();
     Blatt.Exportiert = QDateTime::currentDateTime();
     if (const QString Fehler = DateiSchreiben(Datei, Blatt.Daten(FFenster.Diagramm()));
@@ -153,6 +169,7 @@ bool TDokument::SpeichernNach(const QString& Datei) {
     }
     FPfad = QFileInfo(Datei).absoluteFilePath();
     FGespeichert = Eintraege;
+    FGespeicherteEigenschaften = FEigenschaften;
     TitelAktualisieren();
     return true;
 }

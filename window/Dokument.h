@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oeefile/OeeDatei.h"
+#include "report/ErgebnisBericht.h"
 
 #include <QObject>
 #include <QString>
@@ -19,12 +20,22 @@ public:
 
     // The file in play (an absolute path), or empty.
     QString Pfad() const { return FPfad; }
-    // Whether the window's entries differ from the file in play or, without
-    // one, from the start figures.
+    // Whether the window's entries or the properties differ from the file
+    // in play or, without one, from the start figures and none.
     bool Geaendert() const;
     // The entries on show count as unchanged: after start-up, "Neu",
     // opening and saving.
     void Unveraendert();
+
+    // Line, shift and remark, saved with the entries.
+    const TOeeEigenschaften& Eigenschaften() const { return FEigenschaften; }
+    // Datei → "Eigenschaften…": the properties dialog; a change counts as
+    // one to the document.
+    void EigenschaftenBearbeiten();
+
+    // The evaluation as the window shows it, with the properties: for the
+    // copy and the sheet.
+    TErgebnisBericht Bericht() const;
 
     void Neu();
     void Oeffnen();
@@ -63,4 +74,5 @@ private:
     TOeeEintraege FGespeichert;
     // What the file says besides the entries: kept and written back.
     TOeeEigenschaften FEigenschaften;
+    TOeeEigenschaften FGespeicherteEigenschaften;
 };

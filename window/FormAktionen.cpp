@@ -44,6 +44,7 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))),
       FPdfExportieren(
           Aktion(QStringLiteral("Als &PDF exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
+      FEigenschaften(Aktion(QStringLiteral("&Eigenschaften…"), QKeySequence())),
       FBeenden(Aktion(QStringLiteral("&Beenden"), Beendentaste())),
       FBerechnen(Aktion(QStringLiteral("&Berechnen"), QKeySequence(Qt::Key_F9))),
       FErgebnisseKopieren(Aktion(QStringLiteral("Ergebnisse &kopieren"),
@@ -75,11 +76,12 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
         if (BerechnenAusloesen())
             Dokument.PdfExportieren();
     });
+    Verbinden(FEigenschaften, [&Dokument] { Dokument.EigenschaftenBearbeiten(); });
     Verbinden(FBeenden, [this] { FFenster.close(); });
     Verbinden(FBerechnen, [this] { BerechnenAusloesen(); });
     Verbinden(FErgebnisseKopieren, [this] {
         if (BerechnenAusloesen())
-            QGuiApplication::clipboard()->setMimeData(ErgebnisDaten(FFenster));
+            QGuiApplication::clipboard()->setMimeData(FDokument->Bericht().AlsMimeDaten());
     });
     Verbinden(FDiagrammKopieren, [this] {
         QGuiApplication::clipboard()->setMimeData(DiagrammBild::MimeDaten(FFenster.Diagramm()));
@@ -126,6 +128,8 @@ void TFormAktionen::MenuesFuellen(QMenuBar& Leiste) const {
     Datei->addSeparator();
     Datei->addAction(FPdfExportieren);
     Datei->addSeparator();
+    Datei->addAction(FEigenschaften);
+    Datei->addSeparator();
     Datei->addAction(FBeenden);
     Leiste.addMenu(QStringLiteral("&Bearbeiten"))
         ->addActions({FErgebnisseKopieren, FDiagrammKopieren});
@@ -166,10 +170,6 @@ bool TFormAktionen::BerechnenAusloesen() {
 
 void TFormAktionen::DateiOeffnen(const QString& Pfad) {
     Geschuetzt([&] { FDokument->OeffnenDatei(Pfad); });
-}
-
-QMimeData* TFormAktionen::ErgebnisDaten(const TForm1& Fenster) {
-    return Fenster.Bericht(QString::fromStdString(Dateiversion())).AlsMimeDaten();
 }
 
 void TFormAktionen::VergleichWaehlen() {

@@ -11,7 +11,8 @@ class TDokument;
 class TForm1;
 
 // The main window's commands, one QAction each, shown alike in the menu bar,
-// the context menu and by their shortcuts: the file commands, "Berechnen"
+// the context menu and by their shortcuts: the file commands and the
+// document's properties, "Berechnen"
 // (F9), "Ergebnisse kopieren" (Ctrl+Shift+C), "Diagramm kopieren", the
 // baseline's three commands and the About box. The shortcuts work anywhere in the window; the
 // context menu sits on the chart panel and the group boxes, while the entry fields keep their own
@@ -27,6 +28,7 @@ public:
     QAction* Speichern() const { return FSpeichern; }
     QAction* SpeichernUnter() const { return FSpeichernUnter; }
     QAction* PdfExportieren() const { return FPdfExportieren; }
+    QAction* Eigenschaften() const { return FEigenschaften; }
     QAction* Beenden() const { return FBeenden; }
     QAction* Berechnen() const { return FBerechnen; }
     QAction* ErgebnisseKopieren() const { return FErgebnisseKopieren; }
@@ -47,9 +49,6 @@ public:
     // The text of the About box.
     static QString UeberText();
 
-    // The figures as the window shows them, as text and as an HTML table.
-    static QMimeData* ErgebnisDaten(const TForm1& Fenster);
-
 private:
     QAction* Aktion(const QString& Text, const QKeySequence& Taste);
     // True when the evaluation passed every check.
@@ -64,6 +63,7 @@ private:
     QAction* FSpeichern;
     QAction* FSpeichernUnter;
     QAction* FPdfExportieren;
+    QAction* FEigenschaften;
     QAction* FBeenden;
     QAction* FBerechnen;
     QAction* FErgebnisseKopieren;

@@ -117,7 +117,7 @@ try:
                                    and gezeigt.append(a.name))
         return gezeigt
     erwartet = ["Neu", "Öffnen…", "Speichern", "Speichern unter…", "Als PDF exportieren…",
-                "Beenden"]
+                "Eigenschaften…", "Beenden"]
     warten(lambda: eintraege() == erwartet, "die Einträge von Datei, gezeigt: "
            + repr(eintraege()))
     xdotool("key", "Escape", "Escape")

@@ -4,6 +4,7 @@
 #include "platform/EingabeHinweis.h"
 #include "rtl/Errors.h"
 #include "window/Dialoge.h"
+#include "window/EigenschaftenDialog.h"
 #include "window/FormAktionen.h"
 
 #include <QClipboard>
@@ -110,6 +111,7 @@ private slots:
         QCOMPARE(Menues,
                  (QStringList{"&Datei: &Neu(Ctrl+N) Ö&ffnen…(Ctrl+O) &Speichern(Ctrl+S) "
                               "Speichern &unter…(Ctrl+Shift+S) — Als &PDF exportieren…(Ctrl+P) — "
+                              "&Eigenschaften…() — "
                               "&Beenden(" +
                                   Beendentaste().toString() + ")",
                               "&Bearbeiten: Ergebnisse &kopieren(Ctrl+Shift+C) &Diagramm "
@@ -348,6 +350,89 @@ private slots:
         const TOeeGelesen Leer = OeeDatei::Lesen(Neu);
         QCOMPARE(Leer.Fehler, QString());
         QVERIFY(Leer.Eigenschaften == TOeeEigenschaften());
+    }
+
+    // Datei → "Eigenschaften…" edits what the file will say: the caption
+    // marks the change, closing asks, saving writes them, and the copy's
+    // title block shows them, a remark on one line.
+    void eigenschaftenBearbeiten() {
+        const QString Pfad = Datei("Schicht.oee", BeispielEintraege(900));
+        DateiAntwort = Pfad;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
+        auto* Aktionen = Fenster->findChild<TFormAktionen*>();
+        QVERIFY(Aktionen);
+        QList<TOeeEigenschaften> Gezeigt;
+        std::optional<TOeeEigenschaften> Eingabe;
+        TDialogHooks Hooks = SetDialogHooks({});
+        Hooks.Eigenschaften = [&](TOeeEigenschaften& Werte) {
+            Gezeigt << Werte;
+            if (Eingabe)
+                Werte = *Eingabe;
+            return Eingabe.has_value();
+        };
+        SetDialogHooks(Hooks);
+
+        Aktionen->Eigenschaften()->trigger();
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
+        Eingabe = TOeeEigenschaften{"Linie 3", "Früh", "Anlauf\nnach\tUmbau"};
+        Aktionen->Eigenschaften()->trigger();
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – *Schicht.oee");
+        QCOMPARE(Gezeigt.size(), 2);
+        QVERIFY(Gezeigt.back() == TOeeEigenschaften());
+        Antwort = TAntwort::Abbrechen;
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+N"));
+        QCOMPARE(Fragen, QStringList{"Änderungen an „Schicht.oee“ speichern?"});
+
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+Shift+C"));
+        const QStringList Kopie = QGuiApplication::clipboard()->text().split("\r\n");
+        QCOMPARE(Kopie.mid(1, 3),
+                 (QStringList{"Linie\tLinie 3", "Schicht\tFrüh", "Bemerkung\tAnlauf nach Umbau"}));
+        QVERIFY(Kopie.at(4).startsWith("Betrachtungszeitraum\t"));
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(
+            "<td>Anlauf<br>nach\tUmbau</td>"));
+
+        QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+S"));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
+        QVERIFY(OeeDatei::Lesen(Pfad).Eigenschaften == *Eingabe);
+        Eingabe.reset();
+        Aktionen->Eigenschaften()->trigger();
+        QVERIFY(Gezeigt.back() == TOeeEigenschaften({"Linie 3", "Früh", "Anlauf\nnach\tUmbau"}));
+        QCOMPARE(Fenster->windowTitle(), Kopf + " – Schicht.oee");
+    }
+
+    // The real dialog: line and shift take at most 80 characters on one
+    // line, a remark beyond 2000 keeps "OK" off until it fits.
+    void eigenschaftenDialog() {
+        SetDialogHooks({});
+        TOeeEigenschaften Werte{"Linie 3", QString(), QString()};
+        bool Gelungen = false;
+        QString Zaehler;
+        bool OkBeiZuLang = true;
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<TEigenschaftenDialog*>(QApplication::activeModalWidget());
+            if (!Dialog)
+                return;
+            QCOMPARE(Dialog->Linie().text(), QString("Linie 3"));
+            QTest::keyClicks(&Dialog->Schicht(), QString("x").repeated(90));
+            Dialog->Linie().setText(" Linie\n7 ");
+            Dialog->Bemerkung().setPlainText(QString("b").repeated(2001));
+            Zaehler = Dialog->Zaehler().text();
+            OkBeiZuLang = Dialog->Ok().isEnabled();
+            Dialog->Bemerkung().setPlainText(QString("b").repeated(2000));
+            QTest::mouseClick(&Dialog->Ok(), Qt::LeftButton);
+        });
+        Gelungen = EigenschaftenBearbeiten(Fenster.get(), Werte);
+        QVERIFY(Gelungen);
+        QCOMPARE(Zaehler, QString("2001 von 2000 Zeichen – die Bemerkung ist zu lang"));
+        QVERIFY(!OkBeiZuLang);
+        QVERIFY(Werte == TOeeEigenschaften(
+                             {"Linie 7", QString("x").repeated(80), QString("b").repeated(2000)}));
+        QTimer::singleShot(0, [] {
+            if (QWidget* Dialog = QApplication::activeModalWidget())
+                QTest::keyClick(Dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!EigenschaftenBearbeiten(Fenster.get(), Werte));
+        QCOMPARE(Werte.Linie, QString("Linie 7"));
     }
 
     // A file written from the window's own figures opens unchanged, and

@@ -160,17 +160,24 @@ private slots:
                  qPrintable(QString("gelb %1, grün %2, rot %3").arg(Gelb).arg(Gruen).arg(Rot)));
     }
 
-    // With a file open, its name is on the sheet.
+    // With a file open, its name, line, shift and remark are on the sheet; a
+    // long remark takes three lines at most.
     void dateiName() {
         const QString Datei = Ordner.filePath("Linie 4.oee");
-        QCOMPARE(OeeDatei::Schreiben(Datei, TOeeEintraege::Aus(*OEEBerechnung)), QString());
+        const QString Bemerkung = "Anlauf nach Umbau\n" + QString("Wort ").repeated(150) + "ENDE";
+        QCOMPARE(OeeDatei::Schreiben(Datei, TOeeEintraege::Aus(*OEEBerechnung),
+                                     {"Linie 4", "Früh", Bemerkung}),
+                 QString());
         Ziel = Datei;
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+O"));
         Ziel = Ordner.filePath("Linie 4.pdf");
         QTest::keySequence(Fenster.get(), QKeySequence("Ctrl+P"));
         QVERIFY(Meldungen.isEmpty());
         const QString Text = QString::fromUtf8(Poppler("pdftotext", {Ziel, "-"}));
-        QVERIFY2(Text.contains("Datei: Linie 4.oee"), qPrintable(Text));
+        for (const char* Teil : {"Datei: Linie 4.oee", "Linie: Linie 4", "Schicht: Früh",
+                                 "Bemerkung: Anlauf nach Umbau\nWort Wort", "…"})
+            QVERIFY2(Text.contains(QString::fromUtf8(Teil)), qPrintable(Teil + ("\n" + Text)));
+        QVERIFY2(!Text.contains("ENDE"), qPrintable(Text));
         // The sheet is proposed beside the file, under its name.
         QCOMPARE(Vorschlag, QString("Linie 4.pdf"));
     }

@@ -292,6 +292,10 @@ void TstMonkey::initTestCase() {
     Hooks.Hinweis = [this](const QString& Titel, const QString&) {
         Protokoll(QStringLiteral("Escape on the box \"%1\"").arg(Titel));
     };
+    Hooks.Eigenschaften = [this](TOeeEigenschaften&) {
+        Protokoll(QStringLiteral("Escape on the properties dialog"));
+        return false;
+    };
     SetDialogHooks(Hooks);
     Form.installEventFilter(this);
     // "Neu" shows the start figures without an evaluation: what is shown
