@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calc/OEEUnit.h"
+#include "oeefile/OeeDatei.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// One .oee file of a series: what it says and what its evaluation gives.
+// A file that cannot be read, or whose entries fail a plausibility check,
+// stays in the series with its reason and counts in no sum.
+struct TVerlaufAuswertung {
+    QString Pfad; // absolute
+    TOeeEigenschaften Eigenschaften;
+    TOeeEintraege Eintraege;
+    TOEE Figuren; // meaningful only when Zaehlt
+    bool Gelesen = false;
+    bool Zaehlt = false;
+    // The reader's reason, or the failed check's message.
+    QString Grund;
+    // The names of the files of the same line whose periods overlap this
+    // one's by a minute or more.
+    QStringList Ueberschneidungen;
+
+    QString Name() const;
+    // "Hinweis": the reason, else the overlaps ("überschneidet sich mit
+    // NAME"), else nothing.
+    QString Hinweis() const;
+};
+
+// Reads the file at Pfad and evaluates its entries as the window does.
+TVerlaufAuswertung VerlaufAuswerten(const QString& Pfad);
+// The same from the file's content (for files already read).
+TVerlaufAuswertung VerlaufAuswerten(const QString& Pfad, const QByteArray& Daten);

@@ -1,0 +1,132 @@
+#include "series/VerlaufTabelle.h"
+
+#include "platform/NumberTexts.h"
+#include "report/FeldFiguren.h"
+#include "series/Verlauf.h"
+
+#include <array>
+#include <cmath>
+
+namespace VerlaufTabelle {
+
+namespace {
+
+struct TSpaltenText {
+    const char* Titel;
+    const char* Schluessel; // the figure's key in the table of fields
+};
+
+const std::array<TSpaltenText, Anzahl> Spalten{{
+    {"Datei", nullptr},
+    {"Linie", nullptr},
+    {"Schicht", nullptr},
+    {"Von", nullptr},
+    {"Bis", nullptr},
+    {"Kalenderzeit", "Kalenderzeit"},
+    {"Auftragszeit", "Auftragszeit"},
+    {"Betriebszeit", "Betriebszeit"},
+    {"Störzeit", "Stoerzeit"},
+    {"Rüstzeit", "Ruestzeit"},
+    {"Produktionszeit", "Produktionszeit"},
+    {"Geschwindigkeitsverluste", "Geschwindigkeitsverlustzeit"},
+    {"Stockungsverluste", "Stockungsverlustzeit"},
+    {"Nutzungszeit", "Nutzungszeit"},
+    {"Ausschusszeit", "Ausschusszeit"},
+    {"Gutmengenzeit", "Gutmengenzeit"},
+    {"Gesamtmenge", "Gesamtmenge"},
+    {"Gutstückmenge", "Gutstueckmenge"},
+    {"VF", "Verfuegbarkeitsfaktor"},
+    {"LF", "Leistungsfaktor"},
+    {"QF", "Qualitaetsfaktor"},
+    {"OEE", "Gesamtanlageneffektivitaet"},
+    {"Hinweis", nullptr},
+}};
+
+QString Zeitpunkt(TDateTime Wert) {
+    const TDatumZeit T = DecodeDateTime(Wert);
+    return QStringLiteral("%1.%2.%3 %4:%5")
+        .arg(T.Tag, 2, 10, QLatin1Char('0'))
+        .arg(T.Monat, 2, 10, QLatin1Char('0'))
+        .arg(T.Jahr, 4, 10, QLatin1Char('0'))
+        .arg(T.Stunde, 2, 10, QLatin1Char('0'))
+        .arg(T.Minute, 2, 10, QLatin1Char('0'));
+}
+
+QString Summe(const TFeld& Feld, const TVerlaufSumme& Summe) {
+    if (Feld.Art == TFeldArt::Menge)
+        return QString::number(Summe.Menge(Feld));
+    const double Wert = Summe.Zahl(Feld);
+    if (std::isnan(Wert))
+        return {};
+    return Feld.Art == TFeldArt::Faktor ? FormatFactor(Wert) : RoundedToStr(Wert);
+}
+
+QString AuswertungsZelle(const TVerlaufAuswertung& A, int Spalte) {
+    switch (Spalte) {
+    case Datei:
+        return A.Name();
+    case Hinweis:
+        return A.Hinweis();
+    default:
+        break;
+    }
+    if (!A.Gelesen)
+        return {};
+    switch (Spalte) {
+    case Linie:
+        return A.Eigenschaften.Linie;
+    case Schicht:
+        return A.Eigenschaften.Schicht;
+    case Von:
+        return Zeitpunkt(A.Eintraege.Startzeitpunkt);
+    case Bis:
+        return Zeitpunkt(A.Eintraege.Endezeitpunkt);
+    default:
+        break;
+    }
+    return A.Zaehlt ? FeldText(*Feld(Spalte), A.Figuren) : QString();
+}
+
+} // namespace
+
+QStringList Titel() {
+    QStringList Liste;
+    for (const TSpaltenText& Spalte : Spalten)
+        Liste << QString::fromUtf8(Spalte.Titel);
+    return Liste;
+}
+
+const TFeld* Feld(int Spalte) {
+    static const auto Felder = [] {
+        std::array<const TFeld*, Anzahl> Liste{};
+        for (std::size_t I = 0; I < Spalten.size(); ++I)
+            if (Spalten[I].Schluessel)
+                Liste[I] = &FeldMitSchluessel(Spalten[I].Schluessel);
+        return Liste;
+    }();
+    return Spalte >= 0 && Spalte < Anzahl ? Felder[static_cast<std::size_t>(Spalte)] : nullptr;
+}
+
+QString Zelle(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte) {
+    if (Zeile.Art == TVerlaufZeile::TArt::Auswertung)
+        return AuswertungsZelle(Verlauf.Auswertungen().at(Zeile.Auswertung), Spalte);
+    switch (Spalte) {
+    case Datei:
+        return Zeile.Titel;
+    case Von:
+        return Zeile.Summe.Anzahl() ? Zeitpunkt(Zeile.Summe.Von()) : QString();
+    case Bis:
+        return Zeile.Summe.Anzahl() ? Zeitpunkt(Zeile.Summe.Bis()) : QString();
+    default:
+        break;
+    }
+    const TFeld* Figur = Feld(Spalte);
+    return Figur ? Summe(*Figur, Zeile.Summe) : QString();
+}
+
+QString OeeHinweis() {
+    return QStringLiteral("Die OEE einer Summe ist VF · LF · QF aus den summierten Zeiten, "
+                          "kein Mittelwert der OEE der Zeilen.");
+}
+
+} // namespace VerlaufTabelle

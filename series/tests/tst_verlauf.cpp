@@ -1,0 +1,272 @@
+#include "calc/OEEUnit.h"
+#include "oeefile/tests/OeeBeispiel.h"
+#include "platform/NumberTexts.h"
+#include "series/VerlaufModell.h"
+#include "series/VerlaufTabelle.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Entries of one shift: Stunden long from the given start, with the order
+// time, stoppages and counts that tell shifts apart.
+TOeeEintraege Schicht(TDateTime Start, int Stunden, int Stoerzeit, int Menge, int Ausschuss) {
+    TOeeEintraege E = BeispielEintraege();
+    E.Startzeitpunkt = Start;
+    const TDatumZeit T = DecodeDateTime(Start);
+    const QDateTime Ende =
+        QDateTime(QDate(T.Jahr, T.Monat, T.Tag), QTime(T.Stunde, T.Minute)).addSecs(Stunden * 3600);
+    E.Endezeitpunkt = Punkt(Ende.date().year(), Ende.date().month(), Ende.date().day(),
+                            Ende.time().hour(), Ende.time().minute());
+    E.Auftragszeit = Stunden * 60;
+    E.Unterbrechungszeit = 30;
+    E.Ruestzeit = 40;
+    E.Stoerzeit = Stoerzeit;
+    E.GezaehlteMenge = Menge;
+    E.AusschussVorSensor = Ausschuss;
+    E.AusschussNachSensor = Ausschuss / 2;
+    E.Liefermenge = 0;
+    return E;
+}
+
+// The evaluation of the entries, worked out here as the window would.
+TOEE Ausgewertet(const TOeeEintraege& E) {
+    TOEE T;
+    E.In(T);
+    if (T.Berechne() != 0)
+        qFatal("Beispiel besteht die Prüfungen nicht");
+    return T;
+}
+
+} // namespace
+
+// A series of .oee files, read, sorted, grouped and summed.
+class TstVerlauf : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Ordner;
+
+    QString Datei(const QString& Name, const TOeeEintraege& E, const QString& Linie = {}) {
+        const QString Pfad = Ordner.filePath(Name);
+        const QString Fehler = OeeDatei::Schreiben(Pfad, E, {Linie, QString(), QString()});
+        if (!Fehler.isEmpty())
+            qFatal("%s", qPrintable(Fehler));
+        return Pfad;
+    }
+
+    static QStringList ErsteSpalte(const TVerlaufModell& Modell) {
+        QStringList Liste;
+        for (int Z = 0; Z < Modell.rowCount(); ++Z)
+            Liste << Modell.index(Z, VerlaufTabelle::Datei).data().toString();
+        return Liste;
+    }
+
+    static QString Zelle(const TVerlaufModell& Modell, int Zeile, const QString& Spalte) {
+        const int S = static_cast<int>(VerlaufTabelle::Titel().indexOf(Spalte));
+        return Modell.index(Zeile, S).data().toString();
+    }
+
+private slots:
+    // The sum row recalculates the factors from the summed times; the
+    // average of the rows' OEE would be another figure.
+    void gesamtNichtGemittelt() {
+        const TOeeEintraege Eintraege[] = {Schicht(Punkt(2026, 12, 7, 6, 0), 8, 20, 30000, 300),
+                                           Schicht(Punkt(2026, 12, 7, 14, 0), 8, 200, 12000, 2500),
+                                           Schicht(Punkt(2026, 12, 7, 22, 0), 4, 0, 15000, 100)};
+        TVerlaufModell Modell;
+        QList<TVerlaufAuswertung> Gelesen;
+        double Betrieb = 0, Produktion = 0, Nutzung = 0, Gutmenge = 0, Stoerung = 0;
+        qint64 Menge = 0;
+        double OeeSumme = 0;
+        int Nummer = 0;
+        for (const TOeeEintraege& E : Eintraege) {
+            Gelesen << VerlaufAuswerten(Datei(QString("s%1.oee").arg(++Nummer), E));
+            const TOEE T = Ausgewertet(E);
+            Betrieb += T.Betriebszeit;
+            Produktion += T.Produktionszeit;
+            Nutzung += T.Nutzungszeit;
+            Gutmenge += T.Gutmengenzeit;
+            Stoerung += T.Stoerzeit;
+            Menge += T.Gesamtmenge;
+            OeeSumme += T.Gesamtanlageneffektivitaet;
+        }
+        Modell.Hinzufuegen(Gelesen);
+        QCOMPARE(ErsteSpalte(Modell), (QStringList{"s1.oee", "s2.oee", "s3.oee", "Gesamt"}));
+        QVERIFY(Modell.IstSumme(3) && !Modell.IstSumme(2));
+
+        const double VF = Produktion / Betrieb, LF = Nutzung / Produktion, QF = Gutmenge / Nutzung;
+        const double Oee = VF * LF * QF;
+        const double Mittel = OeeSumme / 3;
+        QVERIFY2(std::fabs(Oee - Mittel) > 0.01, qPrintable(QString("%1 %2").arg(Oee).arg(Mittel)));
+        const TVerlaufSumme& Gesamt = Modell.Verlauf().Gesamt();
+        QCOMPARE(Gesamt.Anzahl(), 3);
+        QCOMPARE(Gesamt.Zahl(FeldMitSchluessel("Gesamtanlageneffektivitaet")), Oee);
+        QCOMPARE(Zelle(Modell, 3, "OEE"), FormatFactor(Oee));
+        QCOMPARE(Zelle(Modell, 3, "VF"), FormatFactor(VF));
+        QCOMPARE(Zelle(Modell, 3, "LF"), FormatFactor(LF));
+        QCOMPARE(Zelle(Modell, 3, "QF"), FormatFactor(QF));
+        QCOMPARE(Zelle(Modell, 3, "Störzeit"), RoundedToStr(Stoerung));
+        QCOMPARE(Zelle(Modell, 3, "Gesamtmenge"), QString::number(Menge));
+        QCOMPARE(Zelle(Modell, 3, "Von"), QString("07.12.2026 06:00"));
+        QCOMPARE(Zelle(Modell, 3, "Bis"), QString("08.12.2026 02:00"));
+        QCOMPARE(Zelle(Modell, 0, "OEE"),
+                 FormatFactor(Ausgewertet(Eintraege[0]).Gesamtanlageneffektivitaet));
+        QCOMPARE(Modell.headerData(VerlaufTabelle::Oee, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 VerlaufTabelle::OeeHinweis());
+    }
+
+    // Quantities sum in 64 bits: many shifts near the 32-bit limit.
+    void mengenIn64Bit() {
+        TOeeEintraege E = Schicht(Punkt(2026, 12, 1, 0, 0), 24, 0, 2000000000, 0);
+        E.Maschinentakt = 2000000;
+        E.Standardtakt = 2000000;
+        TVerlaufAuswertung A = VerlaufAuswerten(Datei("gross.oee", E));
+        QVERIFY2(A.Zaehlt, qPrintable(A.Grund));
+        TVerlaufSumme Summe;
+        for (int I = 0; I < 3; ++I)
+            Summe.Hinzufuegen(A);
+        QCOMPARE(Summe.Menge(FeldMitSchluessel("Gesamtmenge")), qint64(6000000000));
+    }
+
+    void gruppen_data() {
+        QTest::addColumn<QString>("Gruppe");
+        QTest::addColumn<QStringList>("Zeilen");
+        QTest::newRow("keine") << "" << QStringList{"a.oee", "b.oee", "c.oee", "d.oee", "Gesamt"};
+        // Sunday 29.11. is week 48; Monday 30.11. opens week 49, Tuesday
+        // 01.12. is in it too; Friday 01.01.2027 still belongs to week 53 of
+        // 2026.
+        QTest::newRow("woche")
+            << "woche"
+            << QStringList{"a.oee", "Summe KW 48/2026", "b.oee", "c.oee", "Summe KW 49/2026",
+                           "d.oee", "Summe KW 53/2026", "Gesamt"};
+        QTest::newRow("monat") << "Monat"
+                               << QStringList{"a.oee",
+                                              "b.oee",
+                                              "Summe November 2026",
+                                              "c.oee",
+                                              "Summe Dezember 2026",
+                                              "d.oee",
+                                              "Summe Januar 2027",
+                                              "Gesamt"};
+        QTest::newRow("tag") << "TAG" << QStringList{"a.oee", "Summe 29.11.2026",
+                                                     "b.oee", "Summe 30.11.2026",
+                                                     "c.oee", "Summe 01.12.2026",
+                                                     "d.oee", "Summe 01.01.2027",
+                                                     "Gesamt"};
+        QTest::newRow("linie") << "linie" << QStringList{"a.oee", "c.oee", "Summe Linie 3",
+                                                         "b.oee", "d.oee", "Summe (ohne Linie)",
+                                                         "Gesamt"};
+    }
+    // Each group's rows followed by its sum, which sums just those rows.
+    void gruppen() {
+        QFETCH(QString, Gruppe);
+        QFETCH(QStringList, Zeilen);
+        TVerlaufModell Modell;
+        Modell.Hinzufuegen(
+            {VerlaufAuswerten(Datei("d.oee", Schicht(Punkt(2027, 1, 1, 6, 0), 8, 0, 9000, 40))),
+             VerlaufAuswerten(
+                 Datei("a.oee", Schicht(Punkt(2026, 11, 29, 22, 0), 8, 10, 10000, 10), "Linie 3")),
+             VerlaufAuswerten(Datei("b.oee", Schicht(Punkt(2026, 11, 30, 6, 0), 8, 20, 11000, 20))),
+             VerlaufAuswerten(
+                 Datei("c.oee", Schicht(Punkt(2026, 12, 1, 6, 0), 8, 30, 12000, 30), "Linie 3"))});
+        TGruppierung Gruppierung = TGruppierung::Keine;
+        QCOMPARE(Gruppe.isEmpty() || GruppierungLesen(Gruppe, Gruppierung), true);
+        Modell.SetGruppierung(Gruppierung);
+        QCOMPARE(ErsteSpalte(Modell), Zeilen);
+        qint64 Gruppensumme = 0, Alle = 0;
+        for (int Z = 0; Z < Modell.rowCount(); ++Z) {
+            const qint64 Menge = Zelle(Modell, Z, "Gesamtmenge").toLongLong();
+            if (!Modell.IstSumme(Z)) {
+                Gruppensumme += Menge;
+                Alle += Menge;
+            } else if (Z + 1 < Modell.rowCount()) {
+                QCOMPARE(Menge, Gruppensumme);
+                Gruppensumme = 0;
+            } else {
+                QCOMPARE(Menge, Alle);
+            }
+        }
+        QCOMPARE(Alle, qint64(10010 + 11020 + 12030 + 9040));
+        TGruppierung Unbekannt = TGruppierung::Linie;
+        QVERIFY(!GruppierungLesen("jahr", Unbekannt));
+        QCOMPARE(Unbekannt, TGruppierung::Linie);
+    }
+
+    // Periods of one line that share a minute mark both rows and still
+    // count; touching periods and other lines do not.
+    void ueberschneidung() {
+        TVerlaufModell Modell;
+        Modell.Hinzufuegen(
+            {VerlaufAuswerten(
+                 Datei("frueh.oee", Schicht(Punkt(2026, 12, 8, 6, 0), 8, 0, 9000, 9), "Linie 1")),
+             VerlaufAuswerten(
+                 Datei("spaet.oee", Schicht(Punkt(2026, 12, 8, 14, 0), 8, 0, 9000, 9), "Linie 1")),
+             VerlaufAuswerten(Datei("andere.oee", Schicht(Punkt(2026, 12, 8, 7, 0), 8, 0, 9000, 9),
+                                    "Linie 2"))});
+        QVERIFY(!Modell.Verlauf().Ueberschneidungen());
+        QCOMPARE(Zelle(Modell, 0, "Hinweis"), QString());
+
+        TOeeEintraege Lang = Schicht(Punkt(2026, 12, 8, 6, 0), 8, 0, 9000, 9);
+        Lang.Endezeitpunkt = Punkt(2026, 12, 8, 14, 1);
+        Modell.Hinzufuegen({VerlaufAuswerten(Datei("frueh.oee", Lang, "Linie 1"))});
+        QVERIFY(Modell.Verlauf().Ueberschneidungen());
+        QCOMPARE(ErsteSpalte(Modell),
+                 (QStringList{"frueh.oee", "andere.oee", "spaet.oee", "Gesamt"}));
+        QCOMPARE(Zelle(Modell, 0, "Hinweis"), QString("überschneidet sich mit spaet.oee"));
+        QCOMPARE(Zelle(Modell, 2, "Hinweis"), QString("überschneidet sich mit frueh.oee"));
+        QCOMPARE(Zelle(Modell, 1, "Hinweis"), QString());
+        QCOMPARE(Modell.Verlauf().Gesamt().Anzahl(), 3);
+    }
+
+    // An unreadable file shows the reader's reason, a failing evaluation its
+    // check's message and no figures; neither counts, both stay visible.
+    void nichtZaehlend() {
+        TVerlaufModell Modell;
+        QCOMPARE(ErsteSpalte(Modell), QStringList{"Gesamt"});
+        QCOMPARE(Zelle(Modell, 0, "OEE"), QString());
+        QCOMPARE(Zelle(Modell, 0, "Betriebszeit"), QString("0"));
+
+        const QString Kaputt = Ordner.filePath("kaputt.oee");
+        QFile F(Kaputt);
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.write("{ kein json");
+        F.close();
+        TOeeEintraege Falsch = Schicht(Punkt(2026, 12, 9, 6, 0), 8, 0, 9000, 9);
+        Falsch.Auftragszeit = 600; // longer than the 480 minutes of the period
+        const TOeeEintraege Gut = Schicht(Punkt(2026, 12, 9, 14, 0), 8, 0, 9000, 9);
+        Modell.Hinzufuegen({VerlaufAuswerten(Kaputt), VerlaufAuswerten(Datei("falsch.oee", Falsch)),
+                            VerlaufAuswerten(Datei("gut.oee", Gut))});
+        QCOMPARE(ErsteSpalte(Modell),
+                 (QStringList{"falsch.oee", "gut.oee", "kaputt.oee", "Gesamt"}));
+        QCOMPARE(Zelle(Modell, 0, "Hinweis"), QString::fromStdString(TOEE::FehlerText(2)));
+        QCOMPARE(Zelle(Modell, 0, "Von"), QString("09.12.2026 06:00"));
+        QCOMPARE(Zelle(Modell, 0, "Kalenderzeit"), QString());
+        QCOMPARE(Zelle(Modell, 2, "Hinweis"), OeeDatei::Lesen(Kaputt).Fehler);
+        QVERIFY(!Zelle(Modell, 2, "Hinweis").isEmpty());
+        QCOMPARE(Zelle(Modell, 2, "Von"), QString());
+        QCOMPARE(Modell.Verlauf().Gesamt().Anzahl(), 1);
+        QCOMPARE(Zelle(Modell, 3, "OEE"),
+                 FormatFactor(Ausgewertet(Gut).Gesamtanlageneffektivitaet));
+    }
+
+    // A file named twice, however spelled, is one row; removing and
+    // clearing leave the sums right.
+    void einmalJeDatei() {
+        const QString Pfad = Datei("einmal.oee", Schicht(Punkt(2026, 12, 10, 6, 0), 8, 0, 9000, 9));
+        TVerlaufModell Modell;
+        Modell.Hinzufuegen({VerlaufAuswerten(Pfad)});
+        Modell.Hinzufuegen({VerlaufAuswerten(Ordner.path() + "/./einmal.oee")});
+        QCOMPARE(ErsteSpalte(Modell), (QStringList{"einmal.oee", "Gesamt"}));
+        Modell.Entfernen({0});
+        QCOMPARE(ErsteSpalte(Modell), QStringList{"Gesamt"});
+        QCOMPARE(Modell.Verlauf().Gesamt().Anzahl(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVerlauf)
+#include "tst_verlauf.moc"
