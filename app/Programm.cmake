@@ -6,6 +6,7 @@ include(GNUInstallDirs)
 add_library(oee_app STATIC
     Programm.cpp Programm.h
     Hauptfenster.cpp Hauptfenster.h
+    Aufruf.cpp Aufruf.h
     Befehlszeile.h ${oee_app_platform}/Befehlszeile.cpp)
 target_link_libraries(oee_app PUBLIC oee_window oee_chart_zugang oee_vinfo oee_platform)
 if(WIN32)

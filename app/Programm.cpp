@@ -1,12 +1,15 @@
 #include "app/Programm.h"
 
+#include "app/Aufruf.h"
 #include "app/Befehlszeile.h"
 #include "app/Hauptfenster.h"
 #include "calc/OEEUnit.h"
 #include "platform/Application.h"
+#include "platform/MessageBox.h"
 #include "version/vinfo.h"
 #include "window/FormAktionen.h"
 #include "window/FormUnit.h"
+#include "window/VerlaufFenster.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -32,16 +35,28 @@ struct TNurName {
     char* Werte[2];
 };
 
-// One argument that is no option names the file to open once the event
-// loop runs; one that cannot be opened gets the reader's message, and the
-// start figures stay. Anything else is ignored, as Qt's own options are.
-void DateiAusArgument(TFormAktionen& Aktionen, int Argc, char** Argv) {
-    const QStringList Argumente = Befehlszeile(Argc, Argv);
-    if (Argumente.size() != 2 || Argumente[1].startsWith(QLatin1Char('-')))
-        return;
-    const QString Pfad = Argumente[1];
+// Once the event loop runs: the file named opens in the main window (one
+// that cannot be opened gets the reader's message, and the start figures
+// stay); with --verlauf the series window reads its paths. A bad value is
+// shown, and the rest still done.
+void AufrufAusfuehren(TFormAktionen& Aktionen, int Argc, char** Argv) {
+    const TAufruf Aufruf = AufrufLesen(Befehlszeile(Argc, Argv));
     QMetaObject::invokeMethod(
-        &Aktionen, [&Aktionen, Pfad] { Aktionen.DateiOeffnen(Pfad); }, Qt::QueuedConnection);
+        &Aktionen,
+        [&Aktionen, Aufruf] {
+            Geschuetzt([&] {
+                if (!Aufruf.Fehler.isEmpty())
+                    ShowMessage(Aufruf.Fehler.join(QLatin1Char('\n')));
+                if (Aufruf.MitVerlauf) {
+                    TVerlaufFenster& Verlauf = Aktionen.VerlaufZeigen();
+                    Verlauf.SetGruppierung(Aufruf.Gruppierung);
+                    Verlauf.Hinzufuegen(Aufruf.Verlauf);
+                }
+            });
+            if (!Aufruf.Datei.isEmpty())
+                Aktionen.DateiOeffnen(Aufruf.Datei);
+        },
+        Qt::QueuedConnection);
 }
 
 // The start-up error goes to stderr first: without a display that is all
@@ -74,7 +89,7 @@ int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt) {
         THauptfenster Haupt = HauptfensterBauen();
         Fenster = std::move(Haupt.Fenster);
         Fenster->show();
-        DateiAusArgument(*Haupt.Aktionen, Argc, Argv);
+        AufrufAusfuehren(*Haupt.Aktionen, Argc, Argv);
         if (Gezeigt)
             Gezeigt(*Fenster);
         Ergebnis = TApplication::exec();

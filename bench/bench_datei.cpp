@@ -50,7 +50,9 @@ BENCHMARK(BM_OeffnenUndZeigen)->Unit(benchmark::kMillisecond);
 
 void BM_Speichern(benchmark::State& State) {
     const QString Pfad = Ordner->filePath("gespeichert.oee");
-    SetDialogHooks({{}, [&Pfad](const TDateiWahl&) { return Pfad; }, {}, {}});
+    TDialogHooks Hooks;
+    Hooks.Datei = [&Pfad](const TDateiWahl&) { return Pfad; };
+    SetDialogHooks(Hooks);
     if (!Dokument().SpeichernUnter()) {
         State.SkipWithError("cannot save");
         return;
@@ -63,7 +65,9 @@ BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
 
 void BM_PdfExportieren(benchmark::State& State) {
     const QString Pfad = Ordner->filePath("blatt.pdf");
-    SetDialogHooks({{}, [&Pfad](const TDateiWahl&) { return Pfad; }, {}, {}});
+    TDialogHooks Hooks;
+    Hooks.Datei = [&Pfad](const TDateiWahl&) { return Pfad; };
+    SetDialogHooks(Hooks);
     for (auto _ : State)
         Dokument().PdfExportieren();
     SetDialogHooks({});

@@ -124,6 +124,45 @@ QString Zelle(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte) {
     return Figur ? Summe(*Figur, Zeile.Summe) : QString();
 }
 
+QString AlsText(const TVerlauf& Verlauf) {
+    const auto Zeile = [](QStringList Zellen) {
+        for (QString& Zelle : Zellen) {
+            Zelle.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            for (const QChar Trenner : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
+                Zelle.replace(Trenner, QLatin1Char(' '));
+        }
+        return Zellen.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    };
+    QString Text = Zeile(Titel());
+    for (const TVerlaufZeile& Z : Verlauf.Zeilen()) {
+        QStringList Zellen;
+        for (int S = 0; S < Anzahl; ++S)
+            Zellen << Zelle(Verlauf, Z, S);
+        Text += Zeile(Zellen);
+    }
+    return Text;
+}
+
+QString AlsHtml(const TVerlauf& Verlauf) {
+    const auto Zelle = [](const char* Art, const QString& Inhalt) {
+        QString Html = Inhalt.toHtmlEscaped();
+        Html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        Html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(Art), Html);
+    };
+    QString Html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table><tr>");
+    for (const QString& T : Titel())
+        Html += Zelle("th", T);
+    Html += QStringLiteral("</tr>");
+    for (const TVerlaufZeile& Z : Verlauf.Zeilen()) {
+        Html += QStringLiteral("<tr>");
+        for (int S = 0; S < Anzahl; ++S)
+            Html += Zelle("td", VerlaufTabelle::Zelle(Verlauf, Z, S));
+        Html += QStringLiteral("</tr>");
+    }
+    return Html + QStringLiteral("</table></body></html>");
+}
+
 QString OeeHinweis() {
     return QStringLiteral("Die OEE einer Summe ist VF · LF · QF aus den summierten Zeiten, "
                           "kein Mittelwert der OEE der Zeilen.");

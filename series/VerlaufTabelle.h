@@ -26,4 +26,10 @@ QString Zelle(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte);
 // The OEE column's hint.
 QString OeeHinweis();
 
+// The table as shown, the header row first, for the clipboard: tab-separated
+// lines ending in CR LF (a cell's line breaks and tabs as spaces), and one
+// HTML table.
+QString AlsText(const TVerlauf& Verlauf);
+QString AlsHtml(const TVerlauf& Verlauf);
+
 } // namespace VerlaufTabelle

@@ -53,6 +53,31 @@ QString DateiWaehlen(QWidget* Eltern, const TDateiWahl& Wahl) {
     return Dialog.selectedFiles().front();
 }
 
+QStringList DateienWaehlen(QWidget* Eltern, const TDateiWahl& Wahl) {
+    if (Hooks().Dateien)
+        return Hooks().Dateien(Wahl);
+    QFileDialog Dialog(Eltern, Wahl.Titel);
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.setFileMode(QFileDialog::ExistingFiles);
+    Dialog.setNameFilter(Wahl.Filter);
+    Dialog.setDirectory(QFileInfo(Wahl.Vorschlag).absolutePath());
+    if (Dialog.exec() != QDialog::Accepted)
+        return {};
+    return Dialog.selectedFiles();
+}
+
+QString OrdnerWaehlen(QWidget* Eltern, const QString& Titel, const QString& Start) {
+    if (Hooks().Ordner)
+        return Hooks().Ordner(Titel);
+    QFileDialog Dialog(Eltern, Titel);
+    Dialog.setFileMode(QFileDialog::Directory);
+    Dialog.setOption(QFileDialog::ShowDirsOnly);
+    Dialog.setDirectory(Start);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return {};
+    return Dialog.selectedFiles().front();
+}
+
 void HinweisZeigen(QWidget* Eltern, const QString& Titel, const QString& Text) {
     if (Hooks().Hinweis) {
         Hooks().Hinweis(Titel, Text);

@@ -3,6 +3,7 @@
 #include "oeefile/OeeDatei.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,13 @@ struct TDateiWahl {
 };
 QString DateiWaehlen(QWidget* Eltern, const TDateiWahl& Wahl);
 
+// The same for several existing files at once; an empty list when the user
+// cancels.
+QStringList DateienWaehlen(QWidget* Eltern, const TDateiWahl& Wahl);
+
+// A folder, starting in Start; an empty string when the user cancels.
+QString OrdnerWaehlen(QWidget* Eltern, const QString& Titel, const QString& Start);
+
 // A box with a title, a text and an "OK" button.
 void HinweisZeigen(QWidget* Eltern, const QString& Titel, const QString& Text);
 
@@ -41,6 +49,8 @@ struct TDialogHooks {
     std::function<QString(const TDateiWahl& Wahl)> Datei;
     std::function<void(const QString& Titel, const QString& Text)> Hinweis;
     std::function<bool(TOeeEigenschaften& Werte)> Eigenschaften;
+    std::function<QStringList(const TDateiWahl& Wahl)> Dateien;
+    std::function<QString(const QString& Titel)> Ordner;
 };
 
 // Installs Hooks (an empty one: the real dialog again); returns the

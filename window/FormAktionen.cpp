@@ -7,6 +7,7 @@
 #include "window/Dialoge.h"
 #include "window/Dokument.h"
 #include "window/FormUnit.h"
+#include "window/VerlaufFenster.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,7 +55,8 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
       FVergleichMerken(
           Aktion(QStringLiteral("Als &Vergleich merken"), QKeySequence(Qt::CTRL | Qt::Key_M))),
       FVergleichAusDatei(Aktion(QStringLiteral("Vergleich aus &Datei…"), QKeySequence())),
-      FVergleichAufheben(Aktion(QStringLiteral("Vergleich &aufheben"), QKeySequence())) {
+      FVergleichAufheben(Aktion(QStringLiteral("Vergleich &aufheben"), QKeySequence())),
+      FVerlauf(Aktion(QStringLiteral("Ver&lauf…"), QKeySequence())) {
     // A command that comes while a field is being edited works on what the
     // field accepts.
     const auto Verbinden = [this](QAction* Befehl, auto Handler) {
@@ -90,6 +92,7 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
     Verbinden(FVergleichMerken, [&Fenster] { Fenster.VergleichMerken(); });
     Verbinden(FVergleichAusDatei, [this] { VergleichWaehlen(); });
     Verbinden(FVergleichAufheben, [&Fenster] { Fenster.VergleichAufheben(); });
+    Verbinden(FVerlauf, [this] { VerlaufZeigen(); });
     FVergleichAufheben->setEnabled(false);
     connect(&Fenster, &TForm1::VergleichGeaendert, this,
             [this] { FVergleichAufheben->setEnabled(FFenster.Vergleich() != nullptr); });
@@ -110,6 +113,24 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
     VergleichTrenner->setSeparator(true);
     MenueTraeger.front()->addActions(
         {VergleichTrenner, FVergleichMerken, FVergleichAusDatei, FVergleichAufheben});
+}
+
+TFormAktionen::~TFormAktionen() = default;
+
+TVerlaufFenster& TFormAktionen::VerlaufZeigen() {
+    if (!FVerlaufFenster) {
+        FVerlaufFenster = std::make_unique<TVerlaufFenster>();
+        connect(FVerlaufFenster.get(), &TVerlaufFenster::AuswertungOeffnen, this,
+                [this](const QString& Pfad) {
+                    FFenster.raise();
+                    FFenster.activateWindow();
+                    DateiOeffnen(Pfad);
+                });
+    }
+    FVerlaufFenster->show();
+    FVerlaufFenster->raise();
+    FVerlaufFenster->activateWindow();
+    return *FVerlaufFenster;
 }
 
 // Shortcuts work in the whole window, and the context menu shows them.
@@ -137,6 +158,8 @@ void TFormAktionen::MenuesFuellen(QMenuBar& Leiste) const {
     Auswertung->addAction(FBerechnen);
     Auswertung->addSeparator();
     Auswertung->addActions({FVergleichMerken, FVergleichAusDatei, FVergleichAufheben});
+    Auswertung->addSeparator();
+    Auswertung->addAction(FVerlauf);
     Leiste.addMenu(QStringLiteral("&Hilfe"))->addAction(FUeber);
     for (QMenu* Menue : Leiste.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
         Menue->setAccessibleName(QString(Menue->title()).remove(QLatin1Char('&')));

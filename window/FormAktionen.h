@@ -3,12 +3,15 @@
 #include <QKeySequence>
 #include <QObject>
 
+#include <memory>
+
 class QAction;
 class QMenuBar;
 class QMimeData;
 class QWidget;
 class TDokument;
 class TForm1;
+class TVerlaufFenster;
 
 // The main window's commands, one QAction each, shown alike in the menu bar,
 // the context menu and by their shortcuts: the file commands and the
@@ -22,6 +25,7 @@ class TFormAktionen : public QObject {
 
 public:
     explicit TFormAktionen(TForm1& Fenster);
+    ~TFormAktionen() override;
 
     QAction* Neu() const { return FNeu; }
     QAction* Oeffnen() const { return FOeffnen; }
@@ -37,11 +41,16 @@ public:
     QAction* VergleichAusDatei() const { return FVergleichAusDatei; }
     QAction* VergleichAufheben() const { return FVergleichAufheben; }
     QAction* Ueber() const { return FUeber; }
+    QAction* Verlauf() const { return FVerlauf; }
 
     TDokument& Dokument() const { return *FDokument; }
     // Opens the .oee file Pfad, as "Öffnen" does, behind the window's
     // guard: for a file named on the command line.
     void DateiOeffnen(const QString& Pfad);
+
+    // The series window "OEE-Verlauf", made on first use, shown and raised.
+    // It goes with the main window; a row it opens comes here.
+    TVerlaufFenster& VerlaufZeigen();
 
     // The menus "Datei", "Bearbeiten", "Auswertung" and "Hilfe".
     void MenuesFuellen(QMenuBar& Leiste) const;
@@ -72,4 +81,6 @@ private:
     QAction* FVergleichMerken;
     QAction* FVergleichAusDatei;
     QAction* FVergleichAufheben;
+    QAction* FVerlauf;
+    std::unique_ptr<TVerlaufFenster> FVerlaufFenster;
 };

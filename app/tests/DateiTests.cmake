@@ -29,3 +29,18 @@ add_executable(tst_befehlszeile tst_befehlszeile.cpp)
 target_link_libraries(tst_befehlszeile PRIVATE oee_app)
 oee_configure_target(tst_befehlszeile)
 add_test(NAME tst_befehlszeile COMMAND tst_befehlszeile "Łódź 生产线 3.oee")
+
+# The series window "OEE-Verlauf" beside the main window.
+oee_add_qtest(tst_verlauf_fenster SOURCES tst_verlauf_fenster.cpp FormFixture.h
+              ../../oeefile/tests/OeeBeispiel.h LIBS oee_app oee_version_record)
+
+# The command line's file, series and grouping.
+oee_add_qtest(tst_aufruf SOURCES tst_aufruf.cpp LIBS oee_app)
+
+# The built program with --verlauf on a generated folder, on a private X
+# server; its copied table against sums worked out by the script.
+if(NOT WIN32)
+    add_test(NAME e2e_verlauf
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_verlauf.sh $<TARGET_FILE:oee-rechner>)
+    set_tests_properties(e2e_verlauf PROPERTIES TIMEOUT 180)
+endif()

@@ -174,7 +174,8 @@ try:
     # The menu "Auswertung" lists the baseline's commands; "aufheben" by
     # its letter drops the baseline.
     xdotool("key", "alt+a")
-    erwartet = ["Berechnen", "Als Vergleich merken", "Vergleich aus Datei…", "Vergleich aufheben"]
+    erwartet = ["Berechnen", "Als Vergleich merken", "Vergleich aus Datei…", "Vergleich aufheben",
+                "Verlauf…"]
     warten(lambda: eintraege() == erwartet, "die Einträge von Auswertung, gezeigt: "
            + repr(eintraege()))
     xdotool("key", "a")

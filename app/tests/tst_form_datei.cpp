@@ -117,7 +117,7 @@ private slots:
                               "&Bearbeiten: Ergebnisse &kopieren(Ctrl+Shift+C) &Diagramm "
                               "kopieren()",
                               "&Auswertung: &Berechnen(F9) — Als &Vergleich merken(Ctrl+M) "
-                              "Vergleich aus &Datei…() Vergleich &aufheben()",
+                              "Vergleich aus &Datei…() Vergleich &aufheben() — Ver&lauf…()",
                               "&Hilfe: Ü&ber OEE-Rechner…()"}));
         // The context menu shows the very same commands.
         auto* Aktionen = Fenster->findChild<TFormAktionen*>();

@@ -227,8 +227,9 @@ private slots:
         for (const QAction* Eintrag : Auswertung->actions())
             if (!Eintrag->isSeparator())
                 Texte << Eintrag->text() + '|' + Eintrag->shortcut().toString();
-        QCOMPARE(Texte, (QStringList{"&Berechnen|F9", "Als &Vergleich merken|Ctrl+M",
-                                     "Vergleich aus &Datei…|", "Vergleich &aufheben|"}));
+        QCOMPARE(Texte,
+                 (QStringList{"&Berechnen|F9", "Als &Vergleich merken|Ctrl+M",
+                              "Vergleich aus &Datei…|", "Vergleich &aufheben|", "Ver&lauf…|"}));
         QVERIFY(!Aktionen()->VergleichAufheben()->isEnabled());
         Aktionen()->VergleichMerken()->trigger();
         QVERIFY(Aktionen()->VergleichAufheben()->isEnabled());

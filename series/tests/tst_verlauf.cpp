@@ -1,11 +1,15 @@
 #include "calc/OEEUnit.h"
 #include "oeefile/tests/OeeBeispiel.h"
 #include "platform/NumberTexts.h"
+#include "series/VerlaufDateien.h"
+#include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
 #include "series/VerlaufTabelle.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -265,6 +269,86 @@ private slots:
         Modell.Entfernen({0});
         QCOMPARE(ErsteSpalte(Modell), QStringList{"Gesamt"});
         QCOMPARE(Modell.Verlauf().Gesamt().Anzahl(), 0);
+    }
+
+    // Folders are searched with their subfolders for ".oee" in any case;
+    // a file named itself is taken whatever it is.
+    void dateienSammeln() {
+        QTemporaryDir Baum;
+        QVERIFY(QDir(Baum.path()).mkpath("Woche 50/Linie 3"));
+        for (const char* Name : {"a.oee", "B.OEE", "Woche 50/Linie 3/c.Oee", "notiz.txt",
+                                 "a.oee.bak", "Woche 50/oee"}) {
+            QFile F(Baum.filePath(Name));
+            QVERIFY(F.open(QIODevice::WriteOnly));
+        }
+        const QString Einzeln = Ordner.filePath("einzeln.txt");
+        const QString Fehlt = Ordner.filePath("fehlt.oee");
+        const QDir B(Baum.path());
+        QCOMPARE(VerlaufDateien({Einzeln, Baum.path(), Fehlt}),
+                 (QStringList{Einzeln, B.filePath("B.OEE"), B.filePath("Woche 50/Linie 3/c.Oee"),
+                              B.filePath("a.oee"), Fehlt}));
+    }
+
+    // The reader runs off the GUI thread and hands over every file once;
+    // a cancelled run hands over nothing.
+    void leser() {
+        QTemporaryDir Baum;
+        for (int I = 0; I < 600; ++I)
+            QCOMPARE(
+                OeeDatei::Schreiben(Baum.filePath(QString("s%1.oee").arg(I)),
+                                    Schicht(Punkt(2026, 12, 1, 0, 0) + I, 8, I % 50, 9000 + I, 9)),
+                QString());
+        TVerlaufLeser Leser;
+        QSignalSpy Gelesen(&Leser, &TVerlaufLeser::Gelesen);
+        QSignalSpy Beendet(&Leser, &TVerlaufLeser::Beendet);
+        QSignalSpy Fortschritt(&Leser, &TVerlaufLeser::Fortschritt);
+        Leser.Starten({Baum.path()});
+        QVERIFY(Leser.Laeuft());
+        QTRY_COMPARE_WITH_TIMEOUT(Beendet.count(), 1, 60000);
+        QCOMPARE(Gelesen.count(), 1);
+        QVERIFY(!Fortschritt.isEmpty());
+        const auto Auswertungen = Gelesen.front().front().value<QList<TVerlaufAuswertung>>();
+        QCOMPARE(Auswertungen.size(), 600);
+        TVerlaufModell Modell;
+        Modell.Hinzufuegen(Auswertungen);
+        QCOMPARE(Modell.Verlauf().Gesamt().Anzahl(), 600);
+
+        Leser.Starten({Baum.path()});
+        Leser.Abbrechen();
+        QCOMPARE(Beendet.count(), 2);
+        QVERIFY(!Leser.Laeuft());
+        QTest::qWait(50);
+        QCOMPARE(Gelesen.count(), 1);
+        QCOMPARE(Beendet.count(), 2);
+    }
+
+    // The copy holds the header and every row as shown, a multi-line
+    // reason on one line.
+    void kopie() {
+        const QString Kaputt = Ordner.filePath("leer.oee");
+        QFile F(Kaputt);
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.close();
+        TVerlaufModell Modell;
+        Modell.Hinzufuegen(
+            {VerlaufAuswerten(Kaputt),
+             VerlaufAuswerten(Datei("k.oee", Schicht(Punkt(2026, 12, 2, 6, 0), 8, 0, 9000, 9)))});
+        Modell.SetGruppierung(TGruppierung::Tag);
+        const QStringList Zeilen = VerlaufTabelle::AlsText(Modell.Verlauf()).split("\r\n");
+        QCOMPARE(Zeilen.size(), Modell.rowCount() + 2);
+        QCOMPARE(Zeilen.front(), VerlaufTabelle::Titel().join('\t'));
+        QCOMPARE(Zeilen.back(), QString());
+        for (int Z = 0; Z < Modell.rowCount(); ++Z) {
+            const QStringList Zellen = Zeilen.at(Z + 1).split('\t');
+            QCOMPARE(Zellen.size(), int(VerlaufTabelle::Anzahl));
+            QCOMPARE(Zellen.front(), Modell.index(Z, 0).data().toString());
+            QString Hinweis = Modell.index(Z, VerlaufTabelle::Hinweis).data().toString();
+            QCOMPARE(Zellen.back(), Hinweis.replace('\n', ' '));
+        }
+        QCOMPARE(Zeilen.at(2).section('\t', 0, 0), QString("Summe 02.12.2026"));
+        const QString Html = VerlaufTabelle::AlsHtml(Modell.Verlauf());
+        QCOMPARE(Html.count("<tr>"), Modell.rowCount() + 1);
+        QVERIFY(Html.contains("<th>Gutstückmenge</th>"));
     }
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "series/VerlaufAuswertung.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// Reads and evaluates the files of a series off the GUI thread, on every
+// core: the window stays responsive however many files there are. Reports
+// progress now and then and the result once, through the event loop; a
+// cancelled run reports nothing but its end.
+class TVerlaufLeser : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~TVerlaufLeser() override;
+
+    // Starts reading the files the paths name (see VerlaufDateien); a run
+    // still going is cancelled first.
+    void Starten(const QStringList& Pfade);
+    void Abbrechen();
+    bool Laeuft() const { return FLauf != nullptr; }
+
+signals:
+    void Fortschritt(int Fertig, int Gesamt);
+    void Gelesen(const QList<TVerlaufAuswertung>& Auswertungen);
+    // After Gelesen, or after a cancelled run.
+    void Beendet();
+
+private:
+    struct TLauf;
+    void Beenden();
+
+    std::shared_ptr<TLauf> FLauf;
+    std::vector<std::thread> FFaeden;
+};

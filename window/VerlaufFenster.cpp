@@ -1,0 +1,278 @@
+#include "window/VerlaufFenster.h"
+
+#include "platform/Application.h"
+#include "series/VerlaufLeser.h"
+#include "series/VerlaufModell.h"
+#include "series/VerlaufTabelle.h"
+#include "window/Dialoge.h"
+#include "window/Dokument.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The local files and folders a drag carries.
+QStringList GezogenePfade(const QMimeData* Daten) {
+    QStringList Pfade;
+    if (!Daten || !Daten->hasUrls())
+        return Pfade;
+    for (const QUrl& Url : Daten->urls())
+        if (Url.isLocalFile())
+            Pfade << Url.toLocalFile();
+    return Pfade;
+}
+
+const std::pair<const char*, TGruppierung> Gruppierungen[] = {{"keine", TGruppierung::Keine},
+                                                              {"Linie", TGruppierung::Linie},
+                                                              {"Tag", TGruppierung::Tag},
+                                                              {"Woche", TGruppierung::Woche},
+                                                              {"Monat", TGruppierung::Monat}};
+
+} // namespace
+
+TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
+    : QWidget(Eltern, Qt::Window), FModell(new TVerlaufModell(this)),
+      FLeser(new TVerlaufLeser(this)), FTabelle(new QTableView(this)),
+      FGruppen(new QComboBox(this)), FUeberschneidung(new QLabel(this)),
+      FDateienHinzufuegen(
+          Aktion(QStringLiteral("&Dateien hinzufügen…"), QKeySequence(Qt::CTRL | Qt::Key_O))),
+      FOrdnerHinzufuegen(Aktion(QStringLiteral("&Ordner hinzufügen…"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O))),
+      FEntfernen(Aktion(QStringLiteral("&Entfernen"), QKeySequence(QKeySequence::Delete))),
+      FLeeren(Aktion(QStringLiteral("&Leeren"), QKeySequence())),
+      FSchliessen(Aktion(QStringLiteral("&Schließen"), QKeySequence(Qt::CTRL | Qt::Key_W))),
+      FErgebnisseKopieren(Aktion(QStringLiteral("Ergebnisse &kopieren"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))) {
+    setWindowTitle(QStringLiteral("OEE-Verlauf"));
+    setObjectName(QStringLiteral("Verlauf"));
+    setAcceptDrops(true);
+    resize(1100, 600);
+    FOrdner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    FTabelle->setModel(FModell);
+    FTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTabelle->setAlternatingRowColors(true);
+    FTabelle->verticalHeader()->hide();
+    FTabelle->setAccessibleName(QStringLiteral("Auswertungen"));
+    FTabelle->setContextMenuPolicy(Qt::ActionsContextMenu);
+    FTabelle->addActions({FErgebnisseKopieren, FEntfernen});
+
+    for (const auto& [Text, Wert] : Gruppierungen)
+        FGruppen->addItem(QString::fromLatin1(Text), static_cast<int>(Wert));
+    auto* GruppenText = new QLabel(QStringLiteral("&Gruppieren nach:"), this);
+    GruppenText->setBuddy(FGruppen);
+    FUeberschneidung->setText(
+        QStringLiteral("Perioden derselben Linie überschneiden sich: die Summen zählen die "
+                       "gemeinsame Zeit doppelt."));
+    FUeberschneidung->setWordWrap(true);
+    FUeberschneidung->hide();
+
+    auto* Leiste = new QHBoxLayout;
+    for (QAction* Befehl : {FDateienHinzufuegen, FOrdnerHinzufuegen, FEntfernen, FLeeren}) {
+        auto* Knopf = new QToolButton(this);
+        Knopf->setDefaultAction(Befehl);
+        Knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        Leiste->addWidget(Knopf);
+    }
+    Leiste->addStretch();
+    Leiste->addWidget(GruppenText);
+    Leiste->addWidget(FGruppen);
+    auto* Aufbau = new QVBoxLayout(this);
+    auto* Menues = new QMenuBar(this);
+    Aufbau->setMenuBar(Menues);
+    Aufbau->addLayout(Leiste);
+    Aufbau->addWidget(FUeberschneidung);
+    Aufbau->addWidget(FTabelle, 1);
+    MenuesBauen();
+
+    // A command's failure goes to the application's error report.
+    const auto Sicher = [this](void (TVerlaufFenster::*Tun)()) {
+        return [this, Tun] { Geschuetzt([&] { (this->*Tun)(); }); };
+    };
+    connect(FDateienHinzufuegen, &QAction::triggered, this,
+            Sicher(&TVerlaufFenster::DateienWaehlen));
+    connect(FOrdnerHinzufuegen, &QAction::triggered, this, Sicher(&TVerlaufFenster::OrdnerWaehlen));
+    connect(FEntfernen, &QAction::triggered, this, Sicher(&TVerlaufFenster::AuswahlEntfernen));
+    connect(FLeeren, &QAction::triggered, this, [this] {
+        FModell->Leeren();
+        Aktualisieren();
+    });
+    connect(FSchliessen, &QAction::triggered, this, &QWidget::close);
+    connect(FErgebnisseKopieren, &QAction::triggered, this, Sicher(&TVerlaufFenster::Kopieren));
+    connect(FGruppen, &QComboBox::currentIndexChanged, this, [this] {
+        FModell->SetGruppierung(static_cast<TGruppierung>(FGruppen->currentData().toInt()));
+    });
+    connect(FTabelle, &QTableView::doubleClicked, this, &TVerlaufFenster::ZeileOeffnen);
+    connect(FLeser, &TVerlaufLeser::Gelesen, this, &TVerlaufFenster::Gelesen);
+    connect(FLeser, &TVerlaufLeser::Fortschritt, this, [this](int Fertig, int Gesamt) {
+        if (FFortschritt) {
+            FFortschritt->setMaximum(Gesamt);
+            FFortschritt->setValue(Fertig);
+        }
+    });
+    connect(FLeser, &TVerlaufLeser::Beendet, this, [this] {
+        if (FFortschritt)
+            FFortschritt->deleteLater();
+        FFortschritt = nullptr;
+        if (!FWartend.isEmpty()) {
+            Lesen(std::exchange(FWartend, {}));
+            return;
+        }
+        Aktualisieren();
+        emit Geladen();
+    });
+    Aktualisieren();
+}
+
+TVerlaufFenster::~TVerlaufFenster() = default;
+
+QAction* TVerlaufFenster::Aktion(const QString& Text, const QKeySequence& Taste) {
+    auto* Neu = new QAction(Text, this);
+    Neu->setShortcut(Taste);
+    Neu->setShortcutContext(Qt::WindowShortcut);
+    addAction(Neu);
+    return Neu;
+}
+
+void TVerlaufFenster::MenuesBauen() {
+    auto* Leiste = findChild<QMenuBar*>();
+    QMenu* Datei = Leiste->addMenu(QStringLiteral("&Datei"));
+    Datei->addActions({FDateienHinzufuegen, FOrdnerHinzufuegen});
+    Datei->addSeparator();
+    Datei->addActions({FEntfernen, FLeeren});
+    Datei->addSeparator();
+    Datei->addAction(FSchliessen);
+    Leiste->addMenu(QStringLiteral("&Bearbeiten"))->addAction(FErgebnisseKopieren);
+    for (QMenu* Menue : Leiste->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        Menue->setAccessibleName(QString(Menue->title()).remove(QLatin1Char('&')));
+}
+
+void TVerlaufFenster::Hinzufuegen(const QStringList& Pfade) {
+    if (Pfade.isEmpty())
+        return;
+    FOrdner = QFileInfo(Pfade.front()).absolutePath();
+    // What comes while files are being read waits for them.
+    if (Liest())
+        FWartend << Pfade;
+    else
+        Lesen(Pfade);
+}
+
+void TVerlaufFenster::Lesen(const QStringList& Pfade) {
+    // A long run shows its progress, and can be cancelled, after half a
+    // second; a short one shows nothing.
+    FFortschritt = new QProgressDialog(QStringLiteral("Auswertungen werden gelesen …"),
+                                       QStringLiteral("Abbrechen"), 0, 0, this);
+    FFortschritt->setWindowModality(Qt::WindowModal);
+    FFortschritt->setMinimumDuration(500);
+    connect(FFortschritt, &QProgressDialog::canceled, this, [this] {
+        FWartend.clear();
+        FLeser->Abbrechen();
+    });
+    FLeser->Starten(Pfade);
+}
+
+bool TVerlaufFenster::Liest() const {
+    return FLeser->Laeuft();
+}
+
+void TVerlaufFenster::SetGruppierung(TGruppierung Gruppierung) {
+    for (int I = 0; I < FGruppen->count(); ++I)
+        if (FGruppen->itemData(I).toInt() == static_cast<int>(Gruppierung))
+            FGruppen->setCurrentIndex(I);
+}
+
+void TVerlaufFenster::DateienWaehlen() {
+    TDateiWahl Wahl;
+    Wahl.Titel = QStringLiteral("Dateien hinzufügen");
+    Wahl.Vorschlag = FOrdner + QLatin1Char('/');
+    Wahl.Filter = TDokument::DateiFilter();
+    Hinzufuegen(::DateienWaehlen(this, Wahl));
+}
+
+void TVerlaufFenster::OrdnerWaehlen() {
+    const QString Ordner = ::OrdnerWaehlen(this, QStringLiteral("Ordner hinzufügen"), FOrdner);
+    if (!Ordner.isEmpty())
+        Hinzufuegen({Ordner});
+}
+
+void TVerlaufFenster::AuswahlEntfernen() {
+    QList<int> Stellen;
+    for (const QModelIndex& Index : FTabelle->selectionModel()->selectedRows()) {
+        const TVerlaufZeile& Zeile = FModell->Verlauf().Zeilen().at(Index.row());
+        if (Zeile.Art == TVerlaufZeile::TArt::Auswertung)
+            Stellen << Zeile.Auswertung;
+    }
+    if (Stellen.isEmpty())
+        return;
+    FModell->Entfernen(Stellen);
+    Aktualisieren();
+}
+
+void TVerlaufFenster::Kopieren() {
+    auto* Daten = new QMimeData;
+    Daten->setText(VerlaufTabelle::AlsText(FModell->Verlauf()));
+    Daten->setHtml(VerlaufTabelle::AlsHtml(FModell->Verlauf()));
+    QGuiApplication::clipboard()->setMimeData(Daten);
+}
+
+void TVerlaufFenster::ZeileOeffnen(const QModelIndex& Index) {
+    if (!Index.isValid() || FModell->IstSumme(Index.row()))
+        return;
+    const TVerlaufZeile& Zeile = FModell->Verlauf().Zeilen().at(Index.row());
+    const TVerlaufAuswertung& Auswertung = FModell->Verlauf().Auswertungen().at(Zeile.Auswertung);
+    if (Auswertung.Gelesen)
+        emit AuswertungOeffnen(Auswertung.Pfad);
+}
+
+void TVerlaufFenster::Gelesen(const QList<TVerlaufAuswertung>& Auswertungen) {
+    FModell->Hinzufuegen(Auswertungen);
+    FTabelle->resizeColumnsToContents();
+}
+
+void TVerlaufFenster::Aktualisieren() {
+    const int Anzahl = static_cast<int>(FModell->Verlauf().Auswertungen().size());
+    setWindowTitle(Anzahl == 0 ? QStringLiteral("OEE-Verlauf")
+                               : QStringLiteral("OEE-Verlauf – %1 Auswertung%2")
+                                     .arg(Anzahl)
+                                     .arg(Anzahl == 1 ? QString() : QStringLiteral("en")));
+    FUeberschneidung->setVisible(FModell->Verlauf().Ueberschneidungen());
+    FEntfernen->setEnabled(Anzahl > 0);
+    FLeeren->setEnabled(Anzahl > 0);
+}
+
+void TVerlaufFenster::dragEnterEvent(QDragEnterEvent* Ereignis) {
+    if (!GezogenePfade(Ereignis->mimeData()).isEmpty())
+        Ereignis->acceptProposedAction();
+}
+
+void TVerlaufFenster::dropEvent(QDropEvent* Ereignis) {
+    const QStringList Pfade = GezogenePfade(Ereignis->mimeData());
+    if (Pfade.isEmpty())
+        return;
+    Ereignis->acceptProposedAction();
+    Geschuetzt([&] { Hinzufuegen(Pfade); });
+}
