@@ -1,5 +1,6 @@
 #include "series/VerlaufFarben.h"
 #include "series/VerlaufTrend.h"
+#include "series/VerlustPareto.h"
 
 #include <QImage>
 #include <QLocale>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -65,6 +67,118 @@ class TstVerlaufDiagramme : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    // The ranking, the shares and what a screen reader hears. Minutes come in
+    // halves, so the shares are worked out here in whole numbers: twice the
+    // minutes, and a share rounded up from its half.
+    void paretoRangfolge_data() {
+        QTest::addColumn<QStringList>("Namen");
+        QTest::addColumn<QList<double>>("Minuten");
+        QTest::addColumn<QList<int>>("Reihenfolge");
+        const QStringList Fuenf = {"Unterbrechungen", "Rüsten", "Störungen", "Stockungen",
+                                   "Qualität"};
+        QTest::newRow("fünf") << Fuenf << QList<double>{300, 900, 1250, 150, 700}
+                              << QList<int>{2, 1, 4, 0, 3};
+        QTest::newRow("gleich") << Fuenf << QList<double>{200, 400, 200, 400, 0}
+                                << QList<int>{1, 3, 0, 2, 4};
+        QTest::newRow("alle null")
+            << Fuenf.mid(0, 3) << QList<double>{0, 0, 0} << QList<int>{0, 1, 2};
+        QTest::newRow("nur einer")
+            << QStringList{"Störungen"} << QList<double>{480} << QList<int>{0};
+        QTest::newRow("halbe") << QStringList{"A", "B"} << QList<double>{1, 199}
+                               << QList<int>{1, 0};
+        QTest::newRow("bruchteile")
+            << QStringList{"A", "B"} << QList<double>{12.5, 37.5} << QList<int>{1, 0};
+        QTest::newRow("negativ") << QStringList{"A", "B"} << QList<double>{-30, 60}
+                                 << QList<int>{1, 0};
+    }
+    void paretoRangfolge() {
+        QFETCH(QStringList, Namen);
+        QFETCH(QList<double>, Minuten);
+        QFETCH(QList<int>, Reihenfolge);
+        QList<TVerlust> Verluste;
+        long long Summe2 = 0; // twice the minutes that count
+        for (int I = 0; I < Namen.size(); ++I) {
+            Verluste.append({Namen.at(I), Minuten.at(I)});
+            Summe2 += std::max(0LL, std::llround(2 * Minuten.at(I)));
+        }
+        TVerlustPareto W;
+        W.resize(W.sizeHint());
+        W.SetVerluste(Verluste);
+
+        const QList<TVerlust> Rang = W.Rangfolge();
+        QCOMPARE(Rang.size(), Reihenfolge.size());
+        QStringList Erwartet;
+        for (int I = 0; I < Rang.size(); ++I) {
+            const TVerlust& V = Verluste.at(Reihenfolge.at(I));
+            QCOMPARE(Rang.at(I).Name, V.Name);
+            QCOMPARE(Rang.at(I).Minuten, V.Minuten);
+            const long long M2 = std::max(0LL, std::llround(2 * V.Minuten));
+            const long long Anteil = Summe2 > 0 ? (200 * M2 + Summe2) / (2 * Summe2) : 0;
+            QCOMPARE(TVerlustPareto::Anteil(M2 / 2.0, Summe2 / 2.0), static_cast<int>(Anteil));
+            Erwartet << QStringLiteral("%1 %2 min, %3 %")
+                            .arg(V.Name)
+                            .arg(std::lround(V.Minuten))
+                            .arg(Anteil);
+        }
+        QCOMPARE(W.accessibleName(), QStringLiteral("Verluste"));
+        QCOMPARE(W.accessibleDescription(), Erwartet.join(QStringLiteral("; ")));
+        // Bars are drawn exactly when there is a total to share.
+        QCOMPARE(Zaehlen(Bild(W, 1), VerlaufFarben::Verlust, W.rect()) > 0, Summe2 > 0);
+    }
+
+    void paretoAnteil_data() {
+        QTest::addColumn<double>("Minuten");
+        QTest::addColumn<double>("Summe");
+        QTest::addColumn<int>("Anteil");
+        QTest::newRow("drei viertel") << 3.0 << 4.0 << 75;
+        QTest::newRow("halb auf") << 1.0 << 200.0 << 1;
+        QTest::newRow("halb ab") << -1.0 << 200.0 << -1;
+        QTest::newRow("knapp darunter") << 0.98 << 200.0 << 0;
+        QTest::newRow("summe null") << 5.0 << 0.0 << 0;
+        QTest::newRow("summe negativ") << 5.0 << -3.0 << 0;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 100.0 << 0;
+        QTest::newRow("riesig") << 1.0e307 << 1.0e307 << 100;
+    }
+    void paretoAnteil() {
+        QFETCH(double, Minuten);
+        QFETCH(double, Summe);
+        QFETCH(int, Anteil);
+        QCOMPARE(TVerlustPareto::Anteil(Minuten, Summe), Anteil);
+    }
+
+    void paretoBild_data() {
+        QTest::addColumn<qreal>("Dpr");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("2x") << qreal(2);
+    }
+    // Given smallest first, the tallest bar still stands at the left and the
+    // cumulative line ends at 100 % over the last bar, top right.
+    void paretoBild() {
+        QFETCH(qreal, Dpr);
+        TVerlustPareto W;
+        W.resize(W.sizeHint());
+        W.SetVerluste({{"Stockungen", 150},
+                       {"Unterbrechungen", 300},
+                       {"Qualität", 700},
+                       {"Rüsten", 900},
+                       {"Störungen", 1250}});
+        const QImage B = Bild(W, Dpr);
+        const QRectF F = W.Zeichenflaeche();
+        const double Drittel = F.width() / 3;
+        const QRectF Links(F.left(), F.top(), Drittel, F.height());
+        const QRectF Rechts(F.right() - Drittel, F.top(), Drittel, F.height());
+        const int BalkenLinks = Zaehlen(B, VerlaufFarben::Verlust, Links);
+        const int BalkenRechts = Zaehlen(B, VerlaufFarben::Verlust, Rechts);
+        QVERIFY2(BalkenRechts > 0 && BalkenLinks > 2 * BalkenRechts,
+                 qPrintable(QStringLiteral("%1 / %2").arg(BalkenLinks).arg(BalkenRechts)));
+
+        const QRectF Oben(0, F.top() - 4, W.width(), 8);
+        QVERIFY(Zaehlen(B, VerlaufFarben::Kumuliert, Oben.adjusted(2 * W.width() / 3.0, 0, 0, 0)) >
+                0);
+        QCOMPARE(Zaehlen(B, VerlaufFarben::Kumuliert, Oben.adjusted(0, 0, -2 * W.width() / 3.0, 0)),
+                 0);
+    }
 
     void trendBeschreibung() {
         TVerlaufTrend W;
