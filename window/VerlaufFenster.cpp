@@ -1,6 +1,7 @@
 #include "window/VerlaufFenster.h"
 
 #include "platform/Application.h"
+#include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
 #include "series/VerlaufTabelle.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
@@ -56,6 +58,7 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
     : QWidget(Eltern, Qt::Window), FModell(new TVerlaufModell(this)),
       FLeser(new TVerlaufLeser(this)), FTabelle(new QTableView(this)),
       FGruppen(new QComboBox(this)), FUeberschneidung(new QLabel(this)),
+      FTrend(new TVerlaufTrend(this)), FPareto(new TVerlustPareto(this)),
       FDateienHinzufuegen(
           Aktion(QStringLiteral("&Dateien hinzufügen…"), QKeySequence(Qt::CTRL | Qt::Key_O))),
       FOrdnerHinzufuegen(Aktion(QStringLiteral("&Ordner hinzufügen…"),
@@ -68,7 +71,7 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
     setWindowTitle(QStringLiteral("OEE-Verlauf"));
     setObjectName(QStringLiteral("Verlauf"));
     setAcceptDrops(true);
-    resize(1100, 600);
+    resize(1100, 760);
     FOrdner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
     FTabelle->setModel(FModell);
@@ -105,7 +108,18 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
     Aufbau->setMenuBar(Menues);
     Aufbau->addLayout(Leiste);
     Aufbau->addWidget(FUeberschneidung);
-    Aufbau->addWidget(FTabelle, 1);
+    // The table above, the charts below it; the user moves the border.
+    auto* Teilung = new QSplitter(Qt::Vertical, this);
+    auto* Diagramme = new QSplitter(Qt::Horizontal, Teilung);
+    Teilung->addWidget(FTabelle);
+    Teilung->addWidget(Diagramme);
+    Diagramme->addWidget(FTrend);
+    Diagramme->addWidget(FPareto);
+    Diagramme->setStretchFactor(0, 3);
+    Diagramme->setStretchFactor(1, 2);
+    Teilung->setStretchFactor(0, 3);
+    Teilung->setStretchFactor(1, 2);
+    Aufbau->addWidget(Teilung, 1);
     MenuesBauen();
 
     // A command's failure goes to the application's error report.
@@ -126,6 +140,8 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
         FModell->SetGruppierung(static_cast<TGruppierung>(FGruppen->currentData().toInt()));
     });
     connect(FTabelle, &QTableView::doubleClicked, this, &TVerlaufFenster::ZeileOeffnen);
+    connect(FModell, &QAbstractItemModel::modelReset, this, &TVerlaufFenster::DiagrammeFuellen);
+    connect(FTrend, &TVerlaufTrend::ZeileGewaehlt, this, &TVerlaufFenster::ZeileWaehlen);
     connect(FLeser, &TVerlaufLeser::Gelesen, this, &TVerlaufFenster::Gelesen);
     connect(FLeser, &TVerlaufLeser::Fortschritt, this, [this](int Fertig, int Gesamt) {
         if (FFortschritt) {
@@ -262,6 +278,18 @@ void TVerlaufFenster::Aktualisieren() {
     FUeberschneidung->setVisible(FModell->Verlauf().Ueberschneidungen());
     FEntfernen->setEnabled(Anzahl > 0);
     FLeeren->setEnabled(Anzahl > 0);
+}
+
+void TVerlaufFenster::DiagrammeFuellen() {
+    FTrend->SetPunkte(TrendPunkte(FModell->Verlauf()));
+    FTrend->SetAuswahl(-1);
+    FPareto->SetVerluste(Verluste(FModell->Verlauf()));
+}
+
+void TVerlaufFenster::ZeileWaehlen(int Zeile) {
+    FTabelle->selectRow(Zeile);
+    FTabelle->scrollTo(FModell->index(Zeile, 0));
+    FTrend->SetAuswahl(Zeile);
 }
 
 void TVerlaufFenster::dragEnterEvent(QDragEnterEvent* Ereignis) {

@@ -11,9 +11,12 @@ class QProgressDialog;
 class QTableView;
 class TVerlaufLeser;
 class TVerlaufModell;
+class TVerlaufTrend;
+class TVerlustPareto;
 
 // "OEE-Verlauf": many evaluations as one table, sorted by start and line,
-// grouped and summed the right way. Files come from "Dateien hinzufügen…",
+// grouped and summed the right way, with the trend of the OEE and the
+// losses ranked below it. Files come from "Dateien hinzufügen…",
 // "Ordner hinzufügen…", the command line or a drop; they are read off the
 // GUI thread, behind a progress bar with "Abbrechen" when that takes a
 // while. A double-click asks for the evaluation to be opened in the main
@@ -36,6 +39,8 @@ public:
     QTableView& Tabelle() const { return *FTabelle; }
     QComboBox& Gruppen() const { return *FGruppen; }
     QLabel& Ueberschneidungshinweis() const { return *FUeberschneidung; }
+    TVerlaufTrend& Trend() const { return *FTrend; }
+    TVerlustPareto& Pareto() const { return *FPareto; }
     QAction* DateienHinzufuegen() const { return FDateienHinzufuegen; }
     QAction* OrdnerHinzufuegen() const { return FOrdnerHinzufuegen; }
     QAction* Entfernen() const { return FEntfernen; }
@@ -63,12 +68,16 @@ private:
     void ZeileOeffnen(const QModelIndex& Index);
     void Gelesen(const QList<TVerlaufAuswertung>& Auswertungen);
     void Aktualisieren();
+    void DiagrammeFuellen();
+    void ZeileWaehlen(int Zeile);
 
     TVerlaufModell* FModell;
     TVerlaufLeser* FLeser;
     QTableView* FTabelle;
     QComboBox* FGruppen;
     QLabel* FUeberschneidung;
+    TVerlaufTrend* FTrend;
+    TVerlustPareto* FPareto;
     QProgressDialog* FFortschritt = nullptr;
     QString FOrdner;
     QStringList FWartend;

@@ -3,6 +3,8 @@
 #include "oeefile/tests/OeeBeispiel.h"
 #include "series/VerlaufModell.h"
 #include "series/VerlaufTabelle.h"
+#include "series/VerlaufTrend.h"
+#include "series/VerlustPareto.h"
 #include "window/Dialoge.h"
 #include "window/FormAktionen.h"
 #include "window/VerlaufFenster.h"
@@ -13,6 +15,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -108,6 +111,24 @@ private slots:
         // The same folder again adds nothing.
         QVERIFY(Laden(Verlauf->OrdnerHinzufuegen()));
         QCOMPARE(Verlauf->Modell().rowCount(), 5);
+    }
+
+    // Below the table, the trend of the evaluations that count and the
+    // losses; a click on a point selects its row.
+    void diagramme() {
+        TVerlaufTrend& Trend = Verlauf->Trend();
+        QCOMPARE(Trend.Punkte().size(), 3);
+        QVERIFY(Trend.isVisible() && Verlauf->Pareto().isVisible());
+        QVERIFY2(Verlauf->Pareto().accessibleDescription().contains("Störungen 220 min, "),
+                 qPrintable(Verlauf->Pareto().accessibleDescription()));
+        const QPointF Stelle = Trend.PunktPosition(1);
+        QVERIFY(!Stelle.isNull());
+        QTest::mouseClick(&Trend, Qt::LeftButton, Qt::NoModifier, Stelle.toPoint());
+        const QModelIndexList Gewaehlt = Verlauf->Tabelle().selectionModel()->selectedRows();
+        QCOMPARE(Gewaehlt.size(), 1);
+        QCOMPARE(Gewaehlt.front().row(), Trend.Punkte().at(1).Zeile);
+        QCOMPARE(Gewaehlt.front().data().toString(), QString("montag-spaet.oee"));
+        QCOMPARE(Trend.Auswahl(), Gewaehlt.front().row());
     }
 
     void gruppieren() {

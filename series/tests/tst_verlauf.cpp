@@ -2,6 +2,7 @@
 #include "oeefile/tests/OeeBeispiel.h"
 #include "platform/NumberTexts.h"
 #include "series/VerlaufDateien.h"
+#include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
 #include "series/VerlaufTabelle.h"
@@ -199,6 +200,45 @@ private slots:
         TGruppierung Unbekannt = TGruppierung::Linie;
         QVERIFY(!GruppierungLesen("jahr", Unbekannt));
         QCOMPARE(Unbekannt, TGruppierung::Linie);
+    }
+
+    // The trend: each counting evaluation, or each group's sum, in order of
+    // start with its table row; the losses summed over what counts.
+    void diagrammDaten() {
+        const TOeeEintraege Spaet = Schicht(Punkt(2026, 12, 8, 14, 0), 8, 30, 12000, 30);
+        const TOeeEintraege Frueh = Schicht(Punkt(2026, 12, 8, 6, 0), 8, 10, 11000, 20);
+        const TOeeEintraege Montag = Schicht(Punkt(2026, 12, 7, 6, 0), 8, 20, 10000, 10);
+        TVerlaufModell Modell;
+        Modell.Hinzufuegen({VerlaufAuswerten(Datei("spaet.oee", Spaet, "Linie 2")),
+                            VerlaufAuswerten(Datei("frueh.oee", Frueh, "Linie 1")),
+                            VerlaufAuswerten(Datei("montag.oee", Montag, "Linie 2"))});
+        QList<TTrendPunkt> Punkte = TrendPunkte(Modell.Verlauf());
+        QCOMPARE(Punkte.size(), 3);
+        QCOMPARE(Punkte.at(0).Name, QString("montag.oee"));
+        QCOMPARE(Punkte.at(2).Zeile, 2);
+        QCOMPARE(Punkte.at(1).Oee, Ausgewertet(Frueh).Gesamtanlageneffektivitaet);
+        QCOMPARE(Punkte.at(1).Zeit, QDateTime(QDate(2026, 12, 8), QTime(6, 0)));
+
+        Modell.SetGruppierung(TGruppierung::Linie);
+        Punkte = TrendPunkte(Modell.Verlauf());
+        QCOMPARE(Punkte.size(), 2);
+        // Linie 2 began first (Monday), so its sum comes first in time.
+        QCOMPARE(Punkte.at(0).Name, QString("Summe Linie 2"));
+        QCOMPARE(Modell.index(Punkte.at(0).Zeile, 0).data().toString(), QString("Summe Linie 2"));
+        const TOEE M = Ausgewertet(Montag), S = Ausgewertet(Spaet);
+        const double Vf =
+            (M.Produktionszeit + S.Produktionszeit) / (M.Betriebszeit + S.Betriebszeit);
+        QCOMPARE(Punkte.at(0).Vf, Vf);
+
+        const QList<TVerlust> Liste = Verluste(Modell.Verlauf());
+        QStringList Namen;
+        for (const TVerlust& V : Liste)
+            Namen << V.Name;
+        QCOMPARE(Namen, (QStringList{"Störungen", "Rüsten", "Stockungen", "Geschwindigkeit",
+                                     "Ausschuss"}));
+        QCOMPARE(Liste.at(0).Minuten, 60.0);
+        QCOMPARE(Liste.at(4).Minuten,
+                 M.Ausschusszeit + S.Ausschusszeit + Ausgewertet(Frueh).Ausschusszeit);
     }
 
     // Periods of one line that share a minute mark both rows and still

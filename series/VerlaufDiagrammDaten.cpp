@@ -1,0 +1,58 @@
+#include "series/VerlaufDiagrammDaten.h"
+
+#include "series/Verlauf.h"
+
+#include <algorithm>
+
+namespace {
+
+QDateTime Zeitpunkt(TDateTime Wert) {
+    const TDatumZeit T = DecodeDateTime(Wert);
+    return QDateTime(QDate(T.Jahr, T.Monat, T.Tag), QTime(T.Stunde, T.Minute));
+}
+
+const TFeld& Feld(const char* Schluessel) {
+    return FeldMitSchluessel(Schluessel);
+}
+
+} // namespace
+
+QList<TTrendPunkt> TrendPunkte(const TVerlauf& Verlauf) {
+    static const TFeld& Oee = Feld("Gesamtanlageneffektivitaet");
+    static const TFeld& Vf = Feld("Verfuegbarkeitsfaktor");
+    static const TFeld& Lf = Feld("Leistungsfaktor");
+    static const TFeld& Qf = Feld("Qualitaetsfaktor");
+    const bool Gruppiert = Verlauf.Gruppierung() != TGruppierung::Keine;
+    QList<TTrendPunkt> Punkte;
+    const QList<TVerlaufZeile>& Zeilen = Verlauf.Zeilen();
+    for (int Z = 0; Z < Zeilen.size(); ++Z) {
+        const TVerlaufZeile& Zeile = Zeilen[Z];
+        if (Gruppiert && Zeile.Art == TVerlaufZeile::TArt::Summe && Zeile.Summe.Anzahl() > 0) {
+            const TVerlaufSumme& S = Zeile.Summe;
+            Punkte.append({Zeitpunkt(S.Von()), S.Zahl(Oee), S.Zahl(Vf), S.Zahl(Lf), S.Zahl(Qf), Z,
+                           Zeile.Titel});
+        } else if (!Gruppiert && Zeile.Art == TVerlaufZeile::TArt::Auswertung) {
+            const TVerlaufAuswertung& A = Verlauf.Auswertungen().at(Zeile.Auswertung);
+            if (A.Zaehlt)
+                Punkte.append({Zeitpunkt(A.Eintraege.Startzeitpunkt), A.Figuren.*Oee.Zahl,
+                               A.Figuren.*Vf.Zahl, A.Figuren.*Lf.Zahl, A.Figuren.*Qf.Zahl, Z,
+                               A.Name()});
+        }
+    }
+    std::stable_sort(Punkte.begin(), Punkte.end(),
+                     [](const TTrendPunkt& A, const TTrendPunkt& B) { return A.Zeit < B.Zeit; });
+    return Punkte;
+}
+
+QList<TVerlust> Verluste(const TVerlauf& Verlauf) {
+    const std::pair<const char*, const char*> Namen[] = {
+        {"Störungen", "Stoerzeit"},
+        {"Rüsten", "Ruestzeit"},
+        {"Stockungen", "Stockungsverlustzeit"},
+        {"Geschwindigkeit", "Geschwindigkeitsverlustzeit"},
+        {"Ausschuss", "Ausschusszeit"}};
+    QList<TVerlust> Liste;
+    for (const auto& [Name, Schluessel] : Namen)
+        Liste.append({QString::fromUtf8(Name), Verlauf.Gesamt().Zahl(Feld(Schluessel))});
+    return Liste;
+}
