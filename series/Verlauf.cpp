@@ -1,12 +1,14 @@
 #include "series/Verlauf.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,38 +25,50 @@ qint64 Minuten(TDateTime Wert) {
     return std::llround(Wert * 1440.0);
 }
 
-// The same file however it was named.
-QString Schluessel(const QString& Pfad) {
-    const QString Echt = QFileInfo(Pfad).canonicalFilePath();
-    return Echt.isEmpty() ? Pfad : Echt;
-}
-
-// The group of an evaluation that was read: a key that sorts the groups
-// in order, and the sum row's title.
-std::pair<QString, QString> Gruppe(TGruppierung Gruppierung, const TVerlaufAuswertung& A) {
+// The group of an evaluation that was read, as a number that orders the
+// groups: the day, ISO week or month of its start, or the line's place among
+// the lines (files without one last).
+qint64 Gruppe(TGruppierung Gruppierung, const TVerlaufAuswertung& A,
+              const QHash<QString, int>& Linien) {
+    if (Gruppierung == TGruppierung::Linie)
+        return A.Eigenschaften.Linie.isEmpty() ? Linien.size()
+                                               : Linien.value(A.Eigenschaften.Linie);
     const QDate Start = Datum(A.Eintraege.Startzeitpunkt);
     switch (Gruppierung) {
-    case TGruppierung::Linie:
-        if (A.Eigenschaften.Linie.isEmpty())
-            return {QStringLiteral("1"), QStringLiteral("Summe (ohne Linie)")};
-        return {QStringLiteral("0") + A.Eigenschaften.Linie,
-                QStringLiteral("Summe ") + A.Eigenschaften.Linie};
     case TGruppierung::Tag:
-        return {Start.toString(QStringLiteral("yyyyMMdd")),
-                QStringLiteral("Summe ") + Start.toString(QStringLiteral("dd.MM.yyyy"))};
+        return Start.toJulianDay();
     case TGruppierung::Woche: {
         int Jahr = 0;
         const int Woche = Start.weekNumber(&Jahr);
-        return {QStringLiteral("%1%2")
-                    .arg(Jahr, 5, 10, QLatin1Char('0'))
-                    .arg(Woche, 2, 10, QLatin1Char('0')),
-                QStringLiteral("Summe KW %1/%2").arg(Woche).arg(Jahr)};
+        return Jahr * 100LL + Woche;
     }
     case TGruppierung::Monat:
-        return {Start.toString(QStringLiteral("yyyyMM")),
-                QStringLiteral("Summe %1 %2")
-                    .arg(QString::fromUtf8(Monatsnamen[Start.month() - 1]))
-                    .arg(Start.year())};
+        return Start.year() * 100LL + Start.month();
+    case TGruppierung::Keine:
+    case TGruppierung::Linie:
+        break;
+    }
+    return 0;
+}
+
+// The sum row's title for the group of A.
+QString GruppenTitel(TGruppierung Gruppierung, const TVerlaufAuswertung& A) {
+    const QDate Start = Datum(A.Eintraege.Startzeitpunkt);
+    switch (Gruppierung) {
+    case TGruppierung::Linie:
+        return A.Eigenschaften.Linie.isEmpty() ? QStringLiteral("Summe (ohne Linie)")
+                                               : QStringLiteral("Summe ") + A.Eigenschaften.Linie;
+    case TGruppierung::Tag:
+        return QStringLiteral("Summe ") + Start.toString(QStringLiteral("dd.MM.yyyy"));
+    case TGruppierung::Woche: {
+        int Jahr = 0;
+        const int Woche = Start.weekNumber(&Jahr);
+        return QStringLiteral("Summe KW %1/%2").arg(Woche).arg(Jahr);
+    }
+    case TGruppierung::Monat:
+        return QStringLiteral("Summe %1 %2")
+            .arg(QString::fromUtf8(Monatsnamen[Start.month() - 1]))
+            .arg(Start.year());
     case TGruppierung::Keine:
         break;
     }
@@ -78,10 +92,12 @@ bool GruppierungLesen(const QString& Text, TGruppierung& Gruppierung) {
 
 void TVerlauf::Hinzufuegen(const QList<TVerlaufAuswertung>& Neue) {
     QHash<QString, int> Stelle;
+    Stelle.reserve(FAuswertungen.size() + Neue.size());
+    FAuswertungen.reserve(FAuswertungen.size() + Neue.size());
     for (int I = 0; I < FAuswertungen.size(); ++I)
-        Stelle.insert(Schluessel(FAuswertungen[I].Pfad), I);
+        Stelle.insert(FAuswertungen[I].Kennung, I);
     for (const TVerlaufAuswertung& Neu : Neue) {
-        const QString S = Schluessel(Neu.Pfad);
+        const QString& S = Neu.Kennung;
         if (const auto Da = Stelle.constFind(S); Da != Stelle.cend()) {
             FAuswertungen[*Da] = Neu;
         } else {
@@ -112,18 +128,28 @@ void TVerlauf::SetGruppierung(TGruppierung Gruppierung) {
 }
 
 void TVerlauf::Ordnen() {
-    std::stable_sort(FAuswertungen.begin(), FAuswertungen.end(),
-                     [](const TVerlaufAuswertung& A, const TVerlaufAuswertung& B) {
-                         if (A.Gelesen != B.Gelesen)
-                             return A.Gelesen;
-                         if (A.Gelesen) {
-                             if (A.Eintraege.Startzeitpunkt != B.Eintraege.Startzeitpunkt)
-                                 return A.Eintraege.Startzeitpunkt < B.Eintraege.Startzeitpunkt;
-                             if (A.Eigenschaften.Linie != B.Eigenschaften.Linie)
-                                 return A.Eigenschaften.Linie < B.Eigenschaften.Linie;
-                         }
-                         return A.Pfad < B.Pfad;
-                     });
+    // An evaluation is large: the order is found on indices, and each is
+    // moved once.
+    std::vector<int> Folge(static_cast<std::size_t>(FAuswertungen.size()));
+    std::iota(Folge.begin(), Folge.end(), 0);
+    std::stable_sort(Folge.begin(), Folge.end(), [this](int I, int J) {
+        const TVerlaufAuswertung& A = FAuswertungen[I];
+        const TVerlaufAuswertung& B = FAuswertungen[J];
+        if (A.Gelesen != B.Gelesen)
+            return A.Gelesen;
+        if (A.Gelesen) {
+            if (A.Eintraege.Startzeitpunkt != B.Eintraege.Startzeitpunkt)
+                return A.Eintraege.Startzeitpunkt < B.Eintraege.Startzeitpunkt;
+            if (A.Eigenschaften.Linie != B.Eigenschaften.Linie)
+                return A.Eigenschaften.Linie < B.Eigenschaften.Linie;
+        }
+        return A.Pfad < B.Pfad;
+    });
+    QList<TVerlaufAuswertung> Geordnet;
+    Geordnet.reserve(FAuswertungen.size());
+    for (const int I : Folge)
+        Geordnet.append(std::move(FAuswertungen[I]));
+    FAuswertungen = std::move(Geordnet);
     UeberschneidungenFinden();
     ZeilenBilden();
 }
@@ -158,44 +184,59 @@ void TVerlauf::UeberschneidungenFinden() {
 
 void TVerlauf::ZeilenBilden() {
     FZeilen.clear();
-    TVerlaufZeile Gesamt{TVerlaufZeile::TArt::Gesamt, -1, QStringLiteral("Gesamt"), {}};
-    // The groups in order of their keys, each with its rows in the series'
-    // order; files that cannot be read belong to none.
-    QList<std::pair<QString, TVerlaufZeile>> Summen;
-    QHash<QString, QList<int>> Mitglieder;
+    FGruppen.clear();
+    TVerlaufGruppe Gesamt{QStringLiteral("Gesamt"), {}};
+    // The lines in order, for grouping by line.
+    QHash<QString, int> Linien;
+    if (FGruppierung == TGruppierung::Linie) {
+        QStringList Namen;
+        for (const TVerlaufAuswertung& A : FAuswertungen)
+            if (A.Gelesen && !A.Eigenschaften.Linie.isEmpty() &&
+                !Linien.contains(A.Eigenschaften.Linie)) {
+                Linien.insert(A.Eigenschaften.Linie, 0);
+                Namen << A.Eigenschaften.Linie;
+            }
+        std::sort(Namen.begin(), Namen.end());
+        for (int I = 0; I < Namen.size(); ++I)
+            Linien[Namen[I]] = I;
+    }
+    // The groups in order, each with its rows in the series' order; files
+    // that cannot be read belong to none and come after them.
+    std::map<qint64, std::pair<TVerlaufGruppe, QList<int>>> Gruppen;
+    QList<int> Ohne;
     QList<int> Ungelesen;
     for (int I = 0; I < FAuswertungen.size(); ++I) {
         const TVerlaufAuswertung& A = FAuswertungen[I];
         if (A.Zaehlt)
             Gesamt.Summe.Hinzufuegen(A);
-        if (FGruppierung == TGruppierung::Keine || !A.Gelesen) {
-            (A.Gelesen ? Mitglieder[QString()] : Ungelesen).append(I);
+        if (!A.Gelesen) {
+            Ungelesen.append(I);
             continue;
         }
-        const auto [Schluessel, Titel] = Gruppe(FGruppierung, A);
-        if (!Mitglieder.contains(Schluessel))
-            Summen.append({Schluessel, {TVerlaufZeile::TArt::Summe, -1, Titel, {}}});
-        Mitglieder[Schluessel].append(I);
-    }
-    std::sort(Summen.begin(), Summen.end(),
-              [](const auto& A, const auto& B) { return A.first < B.first; });
-    const auto Zeile = [](int I) {
-        TVerlaufZeile Z;
-        Z.Auswertung = I;
-        return Z;
-    };
-    if (FGruppierung == TGruppierung::Keine)
-        for (const int I : Mitglieder.value(QString()))
-            FZeilen.append(Zeile(I));
-    for (auto& [Schluessel, Summe] : Summen) {
-        for (const int I : Mitglieder.value(Schluessel)) {
-            FZeilen.append(Zeile(I));
-            if (FAuswertungen[I].Zaehlt)
-                Summe.Summe.Hinzufuegen(FAuswertungen[I]);
+        if (FGruppierung == TGruppierung::Keine) {
+            Ohne.append(I);
+            continue;
         }
-        FZeilen.append(std::move(Summe));
+        auto [Stelle, Neu] = Gruppen.try_emplace(Gruppe(FGruppierung, A, Linien));
+        auto& [Summe, Mitglieder] = Stelle->second;
+        if (Neu)
+            Summe.Titel = GruppenTitel(FGruppierung, A);
+        if (A.Zaehlt)
+            Summe.Summe.Hinzufuegen(A);
+        Mitglieder.append(I);
+    }
+    const auto Zeile = [](int I) { return TVerlaufZeile{TVerlaufZeile::TArt::Auswertung, I, -1}; };
+    FZeilen.reserve(FAuswertungen.size() + static_cast<qsizetype>(Gruppen.size()) + 1);
+    for (const int I : Ohne)
+        FZeilen.append(Zeile(I));
+    for (auto& [Ordnung, Gruppe] : Gruppen) {
+        for (const int I : Gruppe.second)
+            FZeilen.append(Zeile(I));
+        FZeilen.append({TVerlaufZeile::TArt::Summe, -1, static_cast<int>(FGruppen.size())});
+        FGruppen.append(std::move(Gruppe.first));
     }
     for (const int I : Ungelesen)
         FZeilen.append(Zeile(I));
-    FZeilen.append(std::move(Gesamt));
+    FZeilen.append({TVerlaufZeile::TArt::Gesamt, -1, static_cast<int>(FGruppen.size())});
+    FGruppen.append(std::move(Gesamt));
 }

@@ -14,15 +14,21 @@ enum class TGruppierung { Keine, Linie, Tag, Woche, Monat };
 // false for any other text.
 bool GruppierungLesen(const QString& Text, TGruppierung& Gruppierung);
 
-// One row of the series table: an evaluation, the sum of a group ("Summe
-// Linie 3", "Summe 07.12.2026", "Summe KW 50/2026", "Summe Dezember 2026")
-// or the sum of all ("Gesamt"), always last.
+// A sum row of the series table: its title ("Summe Linie 3", "Summe
+// 07.12.2026", "Summe KW 50/2026", "Summe Dezember 2026", "Gesamt") and
+// its sum.
+struct TVerlaufGruppe {
+    QString Titel;
+    TVerlaufSumme Summe;
+};
+
+// One row of the series table: an evaluation, the sum of a group or the sum
+// of all ("Gesamt"), always last. Small: a series may have 100,000 rows.
 struct TVerlaufZeile {
     enum class TArt { Auswertung, Summe, Gesamt };
     TArt Art = TArt::Auswertung;
     int Auswertung = -1; // its place in TVerlauf::Auswertungen()
-    QString Titel;       // of a sum
-    TVerlaufSumme Summe;
+    int Gruppe = -1;     // a sum's place in TVerlauf::Gruppen()
 };
 
 // Evaluations of one or more lines over time: sorted by start, then line;
@@ -42,8 +48,10 @@ public:
     const QList<TVerlaufAuswertung>& Auswertungen() const { return FAuswertungen; }
     // The table's rows in order, the sums included.
     const QList<TVerlaufZeile>& Zeilen() const { return FZeilen; }
+    // The sum rows' titles and sums, "Gesamt" last.
+    const QList<TVerlaufGruppe>& Gruppen() const { return FGruppen; }
     // The sum of all that counts (the last row).
-    const TVerlaufSumme& Gesamt() const { return FZeilen.back().Summe; }
+    const TVerlaufSumme& Gesamt() const { return FGruppen.back().Summe; }
     // Whether an overlap makes the sums count shared time twice.
     bool Ueberschneidungen() const { return FUeberschneidungen; }
 
@@ -54,7 +62,7 @@ private:
 
     QList<TVerlaufAuswertung> FAuswertungen;
     TGruppierung FGruppierung = TGruppierung::Keine;
-    QList<TVerlaufZeile> FZeilen{
-        TVerlaufZeile{TVerlaufZeile::TArt::Gesamt, -1, QStringLiteral("Gesamt"), {}}};
+    QList<TVerlaufZeile> FZeilen{TVerlaufZeile{TVerlaufZeile::TArt::Gesamt, -1, 0}};
+    QList<TVerlaufGruppe> FGruppen{TVerlaufGruppe{QStringLiteral("Gesamt"), {}}};
     bool FUeberschneidungen = false;
 };

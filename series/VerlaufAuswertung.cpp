@@ -23,7 +23,11 @@ void Berechnen(TVerlaufAuswertung& Auswertung) {
 
 TVerlaufAuswertung Uebernehmen(const QString& Pfad, const TOeeGelesen& Gelesen) {
     TVerlaufAuswertung Auswertung;
-    Auswertung.Pfad = QFileInfo(Pfad).absoluteFilePath();
+    const QFileInfo Info(Pfad);
+    Auswertung.Pfad = Info.absoluteFilePath();
+    Auswertung.Kennung = Info.canonicalFilePath();
+    if (Auswertung.Kennung.isEmpty())
+        Auswertung.Kennung = Auswertung.Pfad;
     if (!Gelesen.Gelungen()) {
         Auswertung.Grund = Gelesen.Fehler;
         return Auswertung;

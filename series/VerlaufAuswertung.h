@@ -12,6 +12,9 @@
 // stays in the series with its reason and counts in no sum.
 struct TVerlaufAuswertung {
     QString Pfad; // absolute
+    // The same file however it was named (links resolved): a file counts
+    // once in a series.
+    QString Kennung;
     TOeeEigenschaften Eigenschaften;
     TOeeEintraege Eintraege;
     TOEE Figuren; // meaningful only when Zaehlt
@@ -28,6 +31,10 @@ struct TVerlaufAuswertung {
     // NAME"), else nothing.
     QString Hinweis() const;
 };
+
+// Its members move in memory as they are: a list of many grows by moving
+// bytes.
+Q_DECLARE_TYPEINFO(TVerlaufAuswertung, Q_RELOCATABLE_TYPE);
 
 // Reads the file at Pfad and evaluates its entries as the window does.
 TVerlaufAuswertung VerlaufAuswerten(const QString& Pfad);

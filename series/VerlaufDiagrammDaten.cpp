@@ -27,10 +27,12 @@ QList<TTrendPunkt> TrendPunkte(const TVerlauf& Verlauf) {
     const QList<TVerlaufZeile>& Zeilen = Verlauf.Zeilen();
     for (int Z = 0; Z < Zeilen.size(); ++Z) {
         const TVerlaufZeile& Zeile = Zeilen[Z];
-        if (Gruppiert && Zeile.Art == TVerlaufZeile::TArt::Summe && Zeile.Summe.Anzahl() > 0) {
-            const TVerlaufSumme& S = Zeile.Summe;
-            Punkte.append({Zeitpunkt(S.Von()), S.Zahl(Oee), S.Zahl(Vf), S.Zahl(Lf), S.Zahl(Qf), Z,
-                           Zeile.Titel});
+        if (Gruppiert && Zeile.Art == TVerlaufZeile::TArt::Summe &&
+            Verlauf.Gruppen().at(Zeile.Gruppe).Summe.Anzahl() > 0) {
+            const TVerlaufGruppe& G = Verlauf.Gruppen().at(Zeile.Gruppe);
+            const TVerlaufSumme& S = G.Summe;
+            Punkte.append(
+                {Zeitpunkt(S.Von()), S.Zahl(Oee), S.Zahl(Vf), S.Zahl(Lf), S.Zahl(Qf), Z, G.Titel});
         } else if (!Gruppiert && Zeile.Art == TVerlaufZeile::TArt::Auswertung) {
             const TVerlaufAuswertung& A = Verlauf.Auswertungen().at(Zeile.Auswertung);
             if (A.Zaehlt)

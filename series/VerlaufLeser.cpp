@@ -10,6 +10,7 @@
 // What the threads of one run share. The leser may be gone before they
 // end; they then report to nobody.
 struct TVerlaufLeser::TLauf {
+    TVerlauf Verlauf;
     QStringList Dateien;
     QList<TVerlaufAuswertung> Auswertungen;
     std::atomic<bool> Abgebrochen{false};
@@ -24,9 +25,10 @@ TVerlaufLeser::~TVerlaufLeser() {
     Beenden();
 }
 
-void TVerlaufLeser::Starten(const QStringList& Pfade) {
+void TVerlaufLeser::Starten(const QStringList& Pfade, const TVerlauf& Basis) {
     Abbrechen();
     auto Lauf = std::make_shared<TLauf>();
+    Lauf->Verlauf = Basis;
     FLauf = Lauf;
     const QPointer<TVerlaufLeser> Ich(this);
     // Each thread takes the next file; the last one to finish hands the
@@ -50,18 +52,21 @@ void TVerlaufLeser::Starten(const QStringList& Pfade) {
                         },
                         Qt::QueuedConnection);
             }
-            if (--Lauf->Laufend == 0)
-                QMetaObject::invokeMethod(
-                    this,
-                    [Ich, Lauf] {
-                        if (!Ich || Ich->FLauf != Lauf)
-                            return;
-                        Ich->Beenden();
-                        if (!Lauf->Abgebrochen)
-                            emit Ich->Gelesen(Lauf->Auswertungen);
-                        emit Ich->Beendet();
-                    },
-                    Qt::QueuedConnection);
+            if (--Lauf->Laufend != 0)
+                return;
+            if (!Lauf->Abgebrochen)
+                Lauf->Verlauf.Hinzufuegen(Lauf->Auswertungen);
+            QMetaObject::invokeMethod(
+                this,
+                [Ich, Lauf] {
+                    if (!Ich || Ich->FLauf != Lauf)
+                        return;
+                    Ich->Beenden();
+                    if (!Lauf->Abgebrochen)
+                        emit Ich->Gelesen(Lauf->Verlauf);
+                    emit Ich->Beendet();
+                },
+                Qt::QueuedConnection);
         };
         Lauf->Laufend = Anzahl;
         std::vector<std::thread> Helfer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "series/VerlaufAuswertung.h"
+#include "series/Verlauf.h"
 
 #include <QList>
 #include <QObject>
@@ -12,9 +12,10 @@
 #include <vector>
 
 // Reads and evaluates the files of a series off the GUI thread, on every
-// core: the window stays responsive however many files there are. Reports
-// progress now and then and the result once, through the event loop; a
-// cancelled run reports nothing but its end.
+// core, and adds them to a copy of the series there (sorting, overlaps,
+// groups and sums): the window only takes the result, however many files
+// there are. Reports progress now and then and the result once, through the
+// event loop; a cancelled run reports nothing but its end.
 class TVerlaufLeser : public QObject {
     Q_OBJECT
 
@@ -22,15 +23,16 @@ public:
     using QObject::QObject;
     ~TVerlaufLeser() override;
 
-    // Starts reading the files the paths name (see VerlaufDateien); a run
-    // still going is cancelled first.
-    void Starten(const QStringList& Pfade);
+    // Starts reading the files the paths name (see VerlaufDateien), to be
+    // added to Basis; a run still going is cancelled first.
+    void Starten(const QStringList& Pfade, const TVerlauf& Basis = {});
     void Abbrechen();
     bool Laeuft() const { return FLauf != nullptr; }
 
 signals:
     void Fortschritt(int Fertig, int Gesamt);
-    void Gelesen(const QList<TVerlaufAuswertung>& Auswertungen);
+    // Basis with the files added.
+    void Gelesen(const TVerlauf& Verlauf);
     // After Gelesen, or after a cancelled run.
     void Beendet();
 

@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include <utility>
+
 template <typename Aenderung> void TVerlaufModell::Aendern(Aenderung&& Tun) {
     beginResetModel();
     Tun();
@@ -12,6 +14,10 @@ template <typename Aenderung> void TVerlaufModell::Aendern(Aenderung&& Tun) {
 
 void TVerlaufModell::Hinzufuegen(const QList<TVerlaufAuswertung>& Neue) {
     Aendern([&] { FVerlauf.Hinzufuegen(Neue); });
+}
+
+void TVerlaufModell::SetVerlauf(TVerlauf Verlauf) {
+    Aendern([&] { std::swap(FVerlauf, Verlauf); });
 }
 
 void TVerlaufModell::Entfernen(const QList<int>& Stellen) {

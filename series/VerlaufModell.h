@@ -15,6 +15,8 @@ public:
 
     const TVerlauf& Verlauf() const { return FVerlauf; }
     void Hinzufuegen(const QList<TVerlaufAuswertung>& Neue);
+    // Takes a series made elsewhere (by TVerlaufLeser).
+    void SetVerlauf(TVerlauf Verlauf);
     void Entfernen(const QList<int>& Stellen);
     void Leeren();
     void SetGruppierung(TGruppierung Gruppierung);

@@ -110,18 +110,19 @@ const TFeld* Feld(int Spalte) {
 QString Zelle(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte) {
     if (Zeile.Art == TVerlaufZeile::TArt::Auswertung)
         return AuswertungsZelle(Verlauf.Auswertungen().at(Zeile.Auswertung), Spalte);
+    const TVerlaufGruppe& Gruppe = Verlauf.Gruppen().at(Zeile.Gruppe);
     switch (Spalte) {
     case Datei:
-        return Zeile.Titel;
+        return Gruppe.Titel;
     case Von:
-        return Zeile.Summe.Anzahl() ? Zeitpunkt(Zeile.Summe.Von()) : QString();
+        return Gruppe.Summe.Anzahl() ? Zeitpunkt(Gruppe.Summe.Von()) : QString();
     case Bis:
-        return Zeile.Summe.Anzahl() ? Zeitpunkt(Zeile.Summe.Bis()) : QString();
+        return Gruppe.Summe.Anzahl() ? Zeitpunkt(Gruppe.Summe.Bis()) : QString();
     default:
         break;
     }
     const TFeld* Figur = Feld(Spalte);
-    return Figur ? Summe(*Figur, Zeile.Summe) : QString();
+    return Figur ? Summe(*Figur, Gruppe.Summe) : QString();
 }
 
 QString AlsText(const TVerlauf& Verlauf) {

@@ -208,7 +208,8 @@ void TVerlaufFenster::Lesen(const QStringList& Pfade) {
         FWartend.clear();
         FLeser->Abbrechen();
     });
-    FLeser->Starten(Pfade);
+    FLeser->Starten(Pfade, FModell->Verlauf());
+    Aktualisieren();
 }
 
 bool TVerlaufFenster::Liest() const {
@@ -264,8 +265,8 @@ void TVerlaufFenster::ZeileOeffnen(const QModelIndex& Index) {
         emit AuswertungOeffnen(Auswertung.Pfad);
 }
 
-void TVerlaufFenster::Gelesen(const QList<TVerlaufAuswertung>& Auswertungen) {
-    FModell->Hinzufuegen(Auswertungen);
+void TVerlaufFenster::Gelesen(const TVerlauf& Verlauf) {
+    FModell->SetVerlauf(Verlauf);
     FTabelle->resizeColumnsToContents();
 }
 
@@ -276,8 +277,12 @@ void TVerlaufFenster::Aktualisieren() {
                                      .arg(Anzahl)
                                      .arg(Anzahl == 1 ? QString() : QStringLiteral("en")));
     FUeberschneidung->setVisible(FModell->Verlauf().Ueberschneidungen());
-    FEntfernen->setEnabled(Anzahl > 0);
-    FLeeren->setEnabled(Anzahl > 0);
+    // What is read is added to the series as it was when reading began: it
+    // stays as it is until then.
+    const bool Frei = !Liest();
+    FEntfernen->setEnabled(Frei && Anzahl > 0);
+    FLeeren->setEnabled(Frei && Anzahl > 0);
+    FGruppen->setEnabled(Frei);
 }
 
 void TVerlaufFenster::DiagrammeFuellen() {

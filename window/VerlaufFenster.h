@@ -66,7 +66,7 @@ private:
     void AuswahlEntfernen();
     void Kopieren();
     void ZeileOeffnen(const QModelIndex& Index);
-    void Gelesen(const QList<TVerlaufAuswertung>& Auswertungen);
+    void Gelesen(const TVerlauf& Verlauf);
     void Aktualisieren();
     void DiagrammeFuellen();
     void ZeileWaehlen(int Zeile);

@@ -347,19 +347,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Beendet.count(), 1, 60000);
         QCOMPARE(Gelesen.count(), 1);
         QVERIFY(!Fortschritt.isEmpty());
-        const auto Auswertungen = Gelesen.front().front().value<QList<TVerlaufAuswertung>>();
-        QCOMPARE(Auswertungen.size(), 600);
-        TVerlaufModell Modell;
-        Modell.Hinzufuegen(Auswertungen);
-        QCOMPARE(Modell.Verlauf().Gesamt().Anzahl(), 600);
+        const auto Verlauf = Gelesen.front().front().value<TVerlauf>();
+        QCOMPARE(Verlauf.Auswertungen().size(), 600);
+        QCOMPARE(Verlauf.Gesamt().Anzahl(), 600);
+        // Added to the series it was given, whose files count once.
+        TVerlauf Basis;
+        Basis.Hinzufuegen({VerlaufAuswerten(Baum.filePath("s0.oee")),
+                           VerlaufAuswerten(Ordner.filePath("fehlt.oee"))});
+        Leser.Starten({Baum.path()}, Basis);
+        QTRY_COMPARE_WITH_TIMEOUT(Beendet.count(), 2, 60000);
+        QCOMPARE(Gelesen.count(), 2);
+        QCOMPARE(Gelesen.back().front().value<TVerlauf>().Auswertungen().size(), 601);
 
         Leser.Starten({Baum.path()});
         Leser.Abbrechen();
-        QCOMPARE(Beendet.count(), 2);
+        QCOMPARE(Beendet.count(), 3);
         QVERIFY(!Leser.Laeuft());
         QTest::qWait(50);
-        QCOMPARE(Gelesen.count(), 1);
-        QCOMPARE(Beendet.count(), 2);
+        QCOMPARE(Gelesen.count(), 2);
+        QCOMPARE(Beendet.count(), 3);
     }
 
     // The copy holds the header and every row as shown, a multi-line
