@@ -77,6 +77,11 @@ QString GruppenTitel(TGruppierung Gruppierung, const TVerlaufAuswertung& A) {
 
 } // namespace
 
+QDateTime VerlaufZeit(TDateTime Wert) {
+    const TDatumZeit T = DecodeDateTime(Wert);
+    return QDateTime(QDate(T.Jahr, T.Monat, T.Tag), QTime(T.Stunde, T.Minute));
+}
+
 bool GruppierungLesen(const QString& Text, TGruppierung& Gruppierung) {
     const std::pair<const char*, TGruppierung> Namen[] = {{"linie", TGruppierung::Linie},
                                                           {"tag", TGruppierung::Tag},

@@ -3,12 +3,16 @@
 #include "series/VerlaufAuswertung.h"
 #include "series/VerlaufSumme.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
 
 // How the series groups its evaluations, each group followed by its sum.
 enum class TGruppierung { Keine, Linie, Tag, Woche, Monat };
+
+// A point in time of a file (local wall-clock time, to the minute).
+QDateTime VerlaufZeit(TDateTime Wert);
 
 // "linie", "tag", "woche", "monat" (any case) as on the command line;
 // false for any other text.

@@ -6,11 +6,6 @@
 
 namespace {
 
-QDateTime Zeitpunkt(TDateTime Wert) {
-    const TDatumZeit T = DecodeDateTime(Wert);
-    return QDateTime(QDate(T.Jahr, T.Monat, T.Tag), QTime(T.Stunde, T.Minute));
-}
-
 const TFeld& Feld(const char* Schluessel) {
     return FeldMitSchluessel(Schluessel);
 }
@@ -31,12 +26,12 @@ QList<TTrendPunkt> TrendPunkte(const TVerlauf& Verlauf) {
             Verlauf.Gruppen().at(Zeile.Gruppe).Summe.Anzahl() > 0) {
             const TVerlaufGruppe& G = Verlauf.Gruppen().at(Zeile.Gruppe);
             const TVerlaufSumme& S = G.Summe;
-            Punkte.append(
-                {Zeitpunkt(S.Von()), S.Zahl(Oee), S.Zahl(Vf), S.Zahl(Lf), S.Zahl(Qf), Z, G.Titel});
+            Punkte.append({VerlaufZeit(S.Von()), S.Zahl(Oee), S.Zahl(Vf), S.Zahl(Lf), S.Zahl(Qf), Z,
+                           G.Titel});
         } else if (!Gruppiert && Zeile.Art == TVerlaufZeile::TArt::Auswertung) {
             const TVerlaufAuswertung& A = Verlauf.Auswertungen().at(Zeile.Auswertung);
             if (A.Zaehlt)
-                Punkte.append({Zeitpunkt(A.Eintraege.Startzeitpunkt), A.Figuren.*Oee.Zahl,
+                Punkte.append({VerlaufZeit(A.Eintraege.Startzeitpunkt), A.Figuren.*Oee.Zahl,
                                A.Figuren.*Vf.Zahl, A.Figuren.*Lf.Zahl, A.Figuren.*Qf.Zahl, Z,
                                A.Name()});
         }

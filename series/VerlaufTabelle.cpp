@@ -43,13 +43,7 @@ const std::array<TSpaltenText, Anzahl> Spalten{{
 }};
 
 QString Zeitpunkt(TDateTime Wert) {
-    const TDatumZeit T = DecodeDateTime(Wert);
-    return QStringLiteral("%1.%2.%3 %4:%5")
-        .arg(T.Tag, 2, 10, QLatin1Char('0'))
-        .arg(T.Monat, 2, 10, QLatin1Char('0'))
-        .arg(T.Jahr, 4, 10, QLatin1Char('0'))
-        .arg(T.Stunde, 2, 10, QLatin1Char('0'))
-        .arg(T.Minute, 2, 10, QLatin1Char('0'));
+    return VerlaufZeit(Wert).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
 QString Summe(const TFeld& Feld, const TVerlaufSumme& Summe) {
