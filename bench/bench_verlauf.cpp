@@ -1,6 +1,7 @@
 #include "calc/OEEUnit.h"
 #include "oeefile/OeeDatei.h"
 #include "series/VerlaufDateien.h"
+#include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
 
@@ -131,6 +132,35 @@ void BM_SummenUndGruppen(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_SummenUndGruppen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What the window does on the GUI thread with a series of that size:
+// regrouping it, and filling and painting the two charts.
+void BM_Umgruppieren(benchmark::State& State) {
+    TVerlaufModell Modell;
+    Modell.SetVerlauf(Lesen(Ordner(static_cast<int>(State.range(0)))));
+    int Wahl = 0;
+    for (auto _ : State) {
+        Modell.SetGruppierung(Wahl ? TGruppierung::Tag : TGruppierung::Keine);
+        Wahl = 1 - Wahl;
+    }
+}
+BENCHMARK(BM_Umgruppieren)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DiagrammeFuellen(benchmark::State& State) {
+    TVerlaufModell Modell;
+    Modell.SetVerlauf(Lesen(Ordner(static_cast<int>(State.range(0)))));
+    TVerlaufTrend Trend;
+    TVerlustPareto Pareto;
+    Trend.resize(640, 300);
+    Pareto.resize(420, 300);
+    for (auto _ : State) {
+        Trend.SetPunkte(TrendPunkte(Modell.Verlauf()));
+        Pareto.SetVerluste(Verluste(Modell.Verlauf()));
+        benchmark::DoNotOptimize(Trend.grab());
+        benchmark::DoNotOptimize(Pareto.grab());
+    }
+}
+BENCHMARK(BM_DiagrammeFuellen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // What 100,000 rows hold in memory, model included, beyond the process
 // before them.

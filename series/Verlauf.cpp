@@ -79,7 +79,7 @@ QString GruppenTitel(TGruppierung Gruppierung, const TVerlaufAuswertung& A) {
 
 QDateTime VerlaufZeit(TDateTime Wert) {
     const TDatumZeit T = DecodeDateTime(Wert);
-    return QDateTime(QDate(T.Jahr, T.Monat, T.Tag), QTime(T.Stunde, T.Minute));
+    return QDateTime(QDate(T.Jahr, T.Monat, T.Tag), QTime(T.Stunde, T.Minute), Qt::UTC);
 }
 
 bool GruppierungLesen(const QString& Text, TGruppierung& Gruppierung) {

@@ -11,7 +11,9 @@
 // How the series groups its evaluations, each group followed by its sum.
 enum class TGruppierung { Keine, Linie, Tag, Woche, Monat };
 
-// A point in time of a file (local wall-clock time, to the minute).
+// A point in time of a file: its wall-clock time as read, to the minute, as
+// a QDateTime without a time zone (UTC), so that it converts for free and a
+// shift drawn at 06:00 stays at 06:00 across a change of the clocks.
 QDateTime VerlaufZeit(TDateTime Wert);
 
 // "linie", "tag", "woche", "monat" (any case) as on the command line;

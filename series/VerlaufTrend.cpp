@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -62,11 +63,15 @@ TVerlaufTrend::TVerlaufTrend(QWidget* Eltern) : QWidget(Eltern) {
 void TVerlaufTrend::SetPunkte(QList<TTrendPunkt> Punkte) {
     FPunkte = std::move(Punkte);
     FGedrueckt = -1;
+    FFlaecheGueltig = false;
 
     double Groesster = 0.0;
     bool AlleGueltig = true;
     QStringList Beschreibung;
+    FMillisekunden.clear();
+    FMillisekunden.reserve(static_cast<std::size_t>(FPunkte.size()));
     for (const TTrendPunkt& P : std::as_const(FPunkte)) {
+        FMillisekunden.push_back(static_cast<double>(P.Zeit.toMSecsSinceEpoch()));
         for (const double Wert : {P.Oee, P.Vf, P.Lf, P.Qf})
             if (std::isfinite(Wert))
                 Groesster = std::max(Groesster, Wert);
@@ -75,8 +80,7 @@ void TVerlaufTrend::SetPunkte(QList<TTrendPunkt> Punkte) {
                             QStringLiteral(", VF ") + FaktorText(P.Vf) + QStringLiteral(", LF ") +
                             FaktorText(P.Lf) + QStringLiteral(", QF ") + FaktorText(P.Qf);
     }
-    FNachZeit = AlleGueltig && FPunkte.size() > 1 &&
-                FPunkte.front().Zeit.toMSecsSinceEpoch() < FPunkte.back().Zeit.toMSecsSinceEpoch();
+    FNachZeit = AlleGueltig && FPunkte.size() > 1 && FMillisekunden.front() < FMillisekunden.back();
 
     // Gridlines every 20 %, or a doubled step once more than ten would crowd.
     // The small allowance keeps a sum such as 0.2 * 3 (0.6000…1) from adding
@@ -87,6 +91,7 @@ void TVerlaufTrend::SetPunkte(QList<TTrendPunkt> Punkte) {
     while (Aufrunden() / FSchritt > 10.0 + 1e-9)
         FSchritt *= 2.0;
     FOben = std::max(1.0, Aufrunden());
+    FFlaecheGueltig = false;
 
     setAccessibleDescription(Beschreibung.join(QStringLiteral("; ")));
     update();
@@ -99,14 +104,29 @@ void TVerlaufTrend::SetAuswahl(int Zeile) {
     update();
 }
 
+void TVerlaufTrend::resizeEvent(QResizeEvent* Ereignis) {
+    FFlaecheGueltig = false;
+    QWidget::resizeEvent(Ereignis);
+}
+
+void TVerlaufTrend::changeEvent(QEvent* Ereignis) {
+    if (Ereignis->type() == QEvent::FontChange)
+        FFlaecheGueltig = false;
+    QWidget::changeEvent(Ereignis);
+}
+
 QRectF TVerlaufTrend::Zeichenflaeche() const {
+    if (FFlaecheGueltig)
+        return FFlaeche;
     const QFontMetricsF M(font());
     const double Links = Rand + M.horizontalAdvance(ProzentText(FOben)) + 6.0;
     const double Oben = Rand + M.height() * 1.5 + 6.0; // the legend, then half a label
     const double Unten = M.height() + Rand + 4.0;      // the dates
     const double Rechts = Rand + M.horizontalAdvance(QStringLiteral("00.00.")) / 2.0;
-    return QRectF(Links, Oben, std::max(1.0, width() - Links - Rechts),
-                  std::max(1.0, height() - Oben - Unten));
+    FFlaeche = QRectF(Links, Oben, std::max(1.0, width() - Links - Rechts),
+                      std::max(1.0, height() - Oben - Unten));
+    FFlaecheGueltig = true;
+    return FFlaeche;
 }
 
 // Where along the x axis the point at Index lies, 0 at the left.
@@ -117,9 +137,9 @@ double TVerlaufTrend::XAnteil(int Index) const {
     if (!FNachZeit)
         return static_cast<double>(Index) / static_cast<double>(Anzahl - 1);
     // As doubles: the difference of two far-apart times would overflow.
-    const double Anfang = static_cast<double>(FPunkte.front().Zeit.toMSecsSinceEpoch());
-    const double Ende = static_cast<double>(FPunkte.back().Zeit.toMSecsSinceEpoch());
-    const double Zeit = static_cast<double>(FPunkte.at(Index).Zeit.toMSecsSinceEpoch());
+    const double Anfang = FMillisekunden.front();
+    const double Ende = FMillisekunden.back();
+    const double Zeit = FMillisekunden.at(static_cast<std::size_t>(Index));
     return std::clamp((Zeit - Anfang) / (Ende - Anfang), 0.0, 1.0);
 }
 
@@ -274,35 +294,78 @@ void TVerlaufTrend::DatenZeichnen(QPainter& P, const QRectF& Flaeche) const {
     P.restore();
 }
 
-// One factor's line, broken where the factor has no value.
+// One factor's line, broken where the factor has no value. Where the points
+// crowd closer than a pixel, each pixel column contributes its first, lowest,
+// highest and last point in their order: the picture stays the same and the
+// path a few vertices per pixel, however long the series.
 void TVerlaufTrend::LinieZeichnen(QPainter& P, double TTrendPunkt::*Faktor, double Breite) const {
     QPainterPath Pfad;
     bool Luecke = true;
+    struct TSpalte {
+        int X = 0;
+        QPointF Erster, Tiefster, Hoechster, Letzter;
+        int TiefIndex = 0, HochIndex = 0;
+    };
+    TSpalte S;
+    bool Offen = false;
+    const auto Abschliessen = [&] {
+        if (!Offen)
+            return;
+        const bool TiefZuerst = S.TiefIndex <= S.HochIndex;
+        for (const QPointF& Stelle : {S.Erster, TiefZuerst ? S.Tiefster : S.Hoechster,
+                                      TiefZuerst ? S.Hoechster : S.Tiefster, S.Letzter}) {
+            if (Luecke)
+                Pfad.moveTo(Stelle);
+            else
+                Pfad.lineTo(Stelle);
+            Luecke = false;
+        }
+        Offen = false;
+    };
     for (int I = 0; I < FPunkte.size(); ++I) {
         const double Wert = FPunkte.at(I).*Faktor;
         if (!std::isfinite(Wert)) {
+            Abschliessen();
             Luecke = true;
             continue;
         }
         const QPointF Stelle(XPosition(XAnteil(I)), YPosition(Wert));
-        if (Luecke)
-            Pfad.moveTo(Stelle);
-        else
-            Pfad.lineTo(Stelle);
-        Luecke = false;
+        const int X = static_cast<int>(std::floor(Stelle.x()));
+        if (Offen && S.X != X)
+            Abschliessen();
+        if (!Offen) {
+            S = TSpalte{X, Stelle, Stelle, Stelle, Stelle, I, I};
+            Offen = true;
+            continue;
+        }
+        // Screen y grows downwards: the lowest value has the largest y.
+        if (Stelle.y() > S.Tiefster.y()) {
+            S.Tiefster = Stelle;
+            S.TiefIndex = I;
+        }
+        if (Stelle.y() < S.Hoechster.y()) {
+            S.Hoechster = Stelle;
+            S.HochIndex = I;
+        }
+        S.Letzter = Stelle;
     }
+    Abschliessen();
     P.setPen(QPen(LinienFarbe(Faktor), Breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     P.setBrush(Qt::NoBrush);
     P.drawPath(Pfad);
 }
 
+// The OEE points as dots while they stand apart; closer than a few pixels
+// they would only blot the line, and just the selected one is marked.
 void TVerlaufTrend::PunkteZeichnen(QPainter& P) const {
     const QColor Grund = palette().color(QPalette::Base);
+    const bool Punkte = FPunkte.size() * 8 <= Zeichenflaeche().width();
     for (int I = 0; I < FPunkte.size(); ++I) {
-        if (!std::isfinite(FPunkte.at(I).Oee))
+        const bool Gewaehlt = FPunkte.at(I).Zeile == FAuswahl && FAuswahl >= 0;
+        if (!std::isfinite(FPunkte.at(I).Oee) || !(Punkte || Gewaehlt))
             continue;
         const QPointF Stelle = PunktPosition(I);
-        if (FPunkte.at(I).Zeile == FAuswahl && FAuswahl >= 0) {
+        if (Gewaehlt) {
             P.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
             P.setBrush(Grund);
             P.drawEllipse(Stelle, 6.0, 6.0);

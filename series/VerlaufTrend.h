@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
@@ -60,6 +62,8 @@ protected:
     void paintEvent(QPaintEvent* Ereignis) override;
     void mousePressEvent(QMouseEvent* Ereignis) override;
     void mouseReleaseEvent(QMouseEvent* Ereignis) override;
+    void resizeEvent(QResizeEvent* Ereignis) override;
+    void changeEvent(QEvent* Ereignis) override;
 
 private:
     double XAnteil(int Index) const;
@@ -76,6 +80,13 @@ private:
     void LegendeZeichnen(QPainter& P, const QRectF& Flaeche) const;
 
     QList<TTrendPunkt> FPunkte;
+    // Each point's time in milliseconds since the epoch: a local time's
+    // conversion is dear, and a paint needs every point's several times.
+    std::vector<double> FMillisekunden;
+    // The plot area, measured once per size, font and axis: a paint asks
+    // for it for every point.
+    mutable QRectF FFlaeche;
+    mutable bool FFlaecheGueltig = false;
     double FOben = 1.0;
     double FSchritt = 0.2;
     bool FNachZeit = false; // x by time; else evenly by index

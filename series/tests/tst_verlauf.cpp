@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(Punkte.at(0).Name, QString("montag.oee"));
         QCOMPARE(Punkte.at(2).Zeile, 2);
         QCOMPARE(Punkte.at(1).Oee, Ausgewertet(Frueh).Gesamtanlageneffektivitaet);
-        QCOMPARE(Punkte.at(1).Zeit, QDateTime(QDate(2026, 12, 8), QTime(6, 0)));
+        QCOMPARE(Punkte.at(1).Zeit, QDateTime(QDate(2026, 12, 8), QTime(6, 0), Qt::UTC));
 
         Modell.SetGruppierung(TGruppierung::Linie);
         Punkte = TrendPunkte(Modell.Verlauf());
