@@ -13,15 +13,22 @@ QString Zelle(const QString& Text) {
     return QStringLiteral("<td>") + Text.toHtmlEscaped() + QStringLiteral("</td>");
 }
 
-// A remark keeps its line breaks in a cell; a text line has none to spare.
-QString EineZeile(QString Text) {
+} // namespace
+
+QString TextZelle(QString Text) {
     Text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     for (const QChar Trenner : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
         Text.replace(Trenner, QLatin1Char(' '));
     return Text;
 }
 
-} // namespace
+QString HtmlZelle(const QString& Text) {
+    QString Html = Text.toHtmlEscaped();
+    Html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    Html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    Html.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+    return Html;
+}
 
 void TErgebnisBericht::AngabenEintragen(const TOeeEigenschaften& Eigenschaften) {
     // Captioned as the file names them.
@@ -53,7 +60,7 @@ QString TErgebnisBericht::AlsText() const {
     const QChar Tab = QLatin1Char('\t');
     QString Text = Titel + Ende;
     for (const TBerichtAngabe& Angabe : Angaben)
-        Text += Angabe.Caption + Tab + EineZeile(Angabe.Text) + Ende;
+        Text += Angabe.Caption + Tab + TextZelle(Angabe.Text) + Ende;
     Text += QStringLiteral("Betrachtungszeitraum") + Tab + Von + Tab + Bis + Ende;
     if (MitVergleich()) {
         Text += QStringLiteral("Vergleich") + Tab + VergleichHerkunft + Ende;
@@ -75,11 +82,8 @@ QString TErgebnisBericht::AlsHtml() const {
     QString Html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>");
     Html += QStringLiteral("<tr>") + Zelle(Titel) + QStringLiteral("</tr>");
     for (const TBerichtAngabe& Angabe : Angaben) {
-        QString Inhalt = Zelle(Angabe.Text);
-        Inhalt.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-        Inhalt.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-        Inhalt.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-        Html += QStringLiteral("<tr>") + Zelle(Angabe.Caption) + Inhalt + QStringLiteral("</tr>");
+        Html += QStringLiteral("<tr>") + Zelle(Angabe.Caption) + QStringLiteral("<td>") +
+                HtmlZelle(Angabe.Text) + QStringLiteral("</td></tr>");
     }
     Html += QStringLiteral("<tr>") + Zelle(QStringLiteral("Betrachtungszeitraum")) + Zelle(Von) +
             Zelle(Bis) + QStringLiteral("</tr>");

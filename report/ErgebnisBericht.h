@@ -22,6 +22,11 @@ struct TBerichtZeile {
     const TFeld* Feld = nullptr;
 };
 
+// A cell of a copied table: as tab-separated text, its line breaks and tabs
+// as spaces; in HTML escaped, its line breaks as <br>.
+QString TextZelle(QString Text);
+QString HtmlZelle(const QString& Text);
+
 // A named text about the evaluation as a whole ("Linie", "Linie 3").
 struct TBerichtAngabe {
     QString Caption;

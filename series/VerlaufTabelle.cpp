@@ -1,6 +1,7 @@
 #include "series/VerlaufTabelle.h"
 
 #include "platform/NumberTexts.h"
+#include "report/ErgebnisBericht.h"
 #include "report/FeldFiguren.h"
 #include "series/Verlauf.h"
 
@@ -121,11 +122,8 @@ QString Zelle(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte) {
 
 QString AlsText(const TVerlauf& Verlauf) {
     const auto Zeile = [](QStringList Zellen) {
-        for (QString& Zelle : Zellen) {
-            Zelle.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            for (const QChar Trenner : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
-                Zelle.replace(Trenner, QLatin1Char(' '));
-        }
+        for (QString& Zelle : Zellen)
+            Zelle = TextZelle(Zelle);
         return Zellen.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
     };
     QString Text = Zeile(Titel());
@@ -140,10 +138,7 @@ QString AlsText(const TVerlauf& Verlauf) {
 
 QString AlsHtml(const TVerlauf& Verlauf) {
     const auto Zelle = [](const char* Art, const QString& Inhalt) {
-        QString Html = Inhalt.toHtmlEscaped();
-        Html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-        Html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-        return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(Art), Html);
+        return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(Art), HtmlZelle(Inhalt));
     };
     QString Html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table><tr>");
     for (const QString& T : Titel())
