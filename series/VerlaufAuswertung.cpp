@@ -25,6 +25,7 @@ TVerlaufAuswertung Uebernehmen(const QString& Pfad, const TOeeGelesen& Gelesen) 
     TVerlaufAuswertung Auswertung;
     const QFileInfo Info(Pfad);
     Auswertung.Pfad = Info.absoluteFilePath();
+    Auswertung.Dateiname = Info.fileName();
     Auswertung.Kennung = Info.canonicalFilePath();
     if (Auswertung.Kennung.isEmpty())
         Auswertung.Kennung = Auswertung.Pfad;
@@ -40,10 +41,6 @@ TVerlaufAuswertung Uebernehmen(const QString& Pfad, const TOeeGelesen& Gelesen) 
 }
 
 } // namespace
-
-QString TVerlaufAuswertung::Name() const {
-    return QFileInfo(Pfad).fileName();
-}
 
 QString TVerlaufAuswertung::Hinweis() const {
     if (!Grund.isEmpty())

@@ -11,7 +11,10 @@
 // A file that cannot be read, or whose entries fail a plausibility check,
 // stays in the series with its reason and counts in no sum.
 struct TVerlaufAuswertung {
-    QString Pfad; // absolute
+    QString Pfad; // absolute, '/' between folders
+    // The file's name, cut from Pfad once: the table, the trend and the
+    // overlaps ask for it row by row.
+    QString Dateiname;
     // The same file however it was named (links resolved): a file counts
     // once in a series.
     QString Kennung;
@@ -26,7 +29,7 @@ struct TVerlaufAuswertung {
     // one's by a minute or more.
     QStringList Ueberschneidungen;
 
-    QString Name() const;
+    const QString& Name() const { return Dateiname; }
     // "Hinweis": the reason, else the overlaps ("überschneidet sich mit
     // NAME"), else nothing.
     QString Hinweis() const;

@@ -20,6 +20,7 @@ QList<TTrendPunkt> TrendPunkte(const TVerlauf& Verlauf) {
     const bool Gruppiert = Verlauf.Gruppierung() != TGruppierung::Keine;
     QList<TTrendPunkt> Punkte;
     const QList<TVerlaufZeile>& Zeilen = Verlauf.Zeilen();
+    Punkte.reserve(Gruppiert ? Verlauf.Gruppen().size() : Zeilen.size());
     for (int Z = 0; Z < Zeilen.size(); ++Z) {
         const TVerlaufZeile& Zeile = Zeilen[Z];
         if (Gruppiert && Zeile.Art == TVerlaufZeile::TArt::Summe &&
@@ -36,8 +37,10 @@ QList<TTrendPunkt> TrendPunkte(const TVerlauf& Verlauf) {
                                A.Name()});
         }
     }
-    std::stable_sort(Punkte.begin(), Punkte.end(),
-                     [](const TTrendPunkt& A, const TTrendPunkt& B) { return A.Zeit < B.Zeit; });
+    // The rows come in order of start; only a grouping by line mixes them.
+    const auto Frueher = [](const TTrendPunkt& A, const TTrendPunkt& B) { return A.Zeit < B.Zeit; };
+    if (!std::is_sorted(Punkte.cbegin(), Punkte.cend(), Frueher))
+        std::stable_sort(Punkte.begin(), Punkte.end(), Frueher);
     return Punkte;
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/NumberTexts.h"
 #include "series/VerlaufFarben.h"
+#include "series/VerlaufTrendZugang.h"
+
+#include <QAccessible>
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -57,6 +60,7 @@ QDateTime Mitternacht(const QDate& Tag, const QDateTime& Zeit) {
 } // namespace
 
 TVerlaufTrend::TVerlaufTrend(QWidget* Eltern) : QWidget(Eltern) {
+    VerlaufTrendZugangAnmelden();
     setAccessibleName(QStringLiteral("OEE-Verlauf"));
 }
 
@@ -67,7 +71,6 @@ void TVerlaufTrend::SetPunkte(QList<TTrendPunkt> Punkte) {
 
     double Groesster = 0.0;
     bool AlleGueltig = true;
-    QStringList Beschreibung;
     FMillisekunden.clear();
     FMillisekunden.reserve(static_cast<std::size_t>(FPunkte.size()));
     for (const TTrendPunkt& P : std::as_const(FPunkte)) {
@@ -76,9 +79,6 @@ void TVerlaufTrend::SetPunkte(QList<TTrendPunkt> Punkte) {
             if (std::isfinite(Wert))
                 Groesster = std::max(Groesster, Wert);
         AlleGueltig = AlleGueltig && P.Zeit.isValid();
-        Beschreibung << P.Name + QStringLiteral(": OEE ") + FaktorText(P.Oee) +
-                            QStringLiteral(", VF ") + FaktorText(P.Vf) + QStringLiteral(", LF ") +
-                            FaktorText(P.Lf) + QStringLiteral(", QF ") + FaktorText(P.Qf);
     }
     FNachZeit = AlleGueltig && FPunkte.size() > 1 && FMillisekunden.front() < FMillisekunden.back();
 
@@ -93,8 +93,21 @@ void TVerlaufTrend::SetPunkte(QList<TTrendPunkt> Punkte) {
     FOben = std::max(1.0, Aufrunden());
     FFlaecheGueltig = false;
 
-    setAccessibleDescription(Beschreibung.join(QStringLiteral("; ")));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent Ereignis(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&Ereignis);
+    }
     update();
+}
+
+QString TVerlaufTrend::Beschreibung() const {
+    QStringList Teile;
+    Teile.reserve(FPunkte.size());
+    for (const TTrendPunkt& P : FPunkte)
+        Teile << P.Name + QStringLiteral(": OEE ") + FaktorText(P.Oee) + QStringLiteral(", VF ") +
+                     FaktorText(P.Vf) + QStringLiteral(", LF ") + FaktorText(P.Lf) +
+                     QStringLiteral(", QF ") + FaktorText(P.Qf);
+    return Teile.join(QStringLiteral("; "));
 }
 
 void TVerlaufTrend::SetAuswahl(int Zeile) {
@@ -295,38 +308,59 @@ void TVerlaufTrend::DatenZeichnen(QPainter& P, const QRectF& Flaeche) const {
 }
 
 // One factor's line, broken where the factor has no value. Where the points
-// crowd closer than a pixel, each pixel column contributes its first, lowest,
-// highest and last point in their order: the picture stays the same and the
-// path a few vertices per pixel, however long the series.
+// crowd closer than a pixel, each pixel column that borders on the one
+// before gets a bar of the line's width from its lowest to its highest
+// point, the last point before it included; elsewhere the line runs from
+// point to point. The picture is that of a line through every point, at a
+// few shapes per pixel however long the series: stroking the zigzag itself
+// costs many times more, its segments overlapping on every scan line.
 void TVerlaufTrend::LinieZeichnen(QPainter& P, double TTrendPunkt::*Faktor, double Breite) const {
-    QPainterPath Pfad;
-    bool Luecke = true;
     struct TSpalte {
         int X = 0;
-        QPointF Erster, Tiefster, Hoechster, Letzter;
-        int TiefIndex = 0, HochIndex = 0;
+        QPointF Erster, Letzter;
+        double Oben = 0.0, Unten = 0.0;
     };
-    TSpalte S;
-    bool Offen = false;
+    QPainterPath Pfad;
+    QList<QRectF> Balken;
+    TSpalte S, Vorher;
+    bool Offen = false;     // S holds points
+    bool HatVorher = false; // Vorher is the column before S, without a gap between
+    bool ImPfad = false;    // the path ends at Vorher.Letzter
+    const auto BalkenAnfuegen = [&] {
+        Balken.append(QRectF(S.X + 0.5 - Breite / 2.0, S.Oben - Breite / 2.0, Breite,
+                             S.Unten - S.Oben + Breite));
+    };
     const auto Abschliessen = [&] {
         if (!Offen)
             return;
-        const bool TiefZuerst = S.TiefIndex <= S.HochIndex;
-        for (const QPointF& Stelle : {S.Erster, TiefZuerst ? S.Tiefster : S.Hoechster,
-                                      TiefZuerst ? S.Hoechster : S.Tiefster, S.Letzter}) {
-            if (Luecke)
-                Pfad.moveTo(Stelle);
-            else
-                Pfad.lineTo(Stelle);
-            Luecke = false;
+        if (HatVorher && Vorher.X + 1 == S.X) {
+            S.Oben = std::min(S.Oben, Vorher.Letzter.y());
+            S.Unten = std::max(S.Unten, Vorher.Letzter.y());
+            BalkenAnfuegen();
+            ImPfad = false;
+        } else {
+            if (!HatVorher)
+                Pfad.moveTo(S.Erster);
+            else {
+                if (!ImPfad)
+                    Pfad.moveTo(Vorher.Letzter);
+                Pfad.lineTo(S.Erster);
+            }
+            if (S.Letzter != S.Erster)
+                Pfad.lineTo(S.Letzter);
+            ImPfad = true;
+            if (S.Unten > S.Oben)
+                BalkenAnfuegen();
         }
+        Vorher = S;
+        HatVorher = true;
         Offen = false;
     };
     for (int I = 0; I < FPunkte.size(); ++I) {
         const double Wert = FPunkte.at(I).*Faktor;
         if (!std::isfinite(Wert)) {
             Abschliessen();
-            Luecke = true;
+            HatVorher = ImPfad = false;
             continue;
         }
         const QPointF Stelle(XPosition(XAnteil(I)), YPosition(Wert));
@@ -334,25 +368,21 @@ void TVerlaufTrend::LinieZeichnen(QPainter& P, double TTrendPunkt::*Faktor, doub
         if (Offen && S.X != X)
             Abschliessen();
         if (!Offen) {
-            S = TSpalte{X, Stelle, Stelle, Stelle, Stelle, I, I};
+            S = TSpalte{X, Stelle, Stelle, Stelle.y(), Stelle.y()};
             Offen = true;
             continue;
         }
-        // Screen y grows downwards: the lowest value has the largest y.
-        if (Stelle.y() > S.Tiefster.y()) {
-            S.Tiefster = Stelle;
-            S.TiefIndex = I;
-        }
-        if (Stelle.y() < S.Hoechster.y()) {
-            S.Hoechster = Stelle;
-            S.HochIndex = I;
-        }
+        S.Oben = std::min(S.Oben, Stelle.y());
+        S.Unten = std::max(S.Unten, Stelle.y());
         S.Letzter = Stelle;
     }
     Abschliessen();
-    P.setPen(QPen(LinienFarbe(Faktor), Breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QColor Farbe = LinienFarbe(Faktor);
+    P.setPen(QPen(Farbe, Breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     P.setBrush(Qt::NoBrush);
     P.drawPath(Pfad);
+    for (const QRectF& Stueck : std::as_const(Balken))
+        P.fillRect(Stueck, Farbe);
 }
 
 // The OEE points as dots while they stand apart; closer than a few pixels

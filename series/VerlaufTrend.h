@@ -30,7 +30,7 @@ struct TTrendPunkt {
 // time (by order where a time is missing or all are equal). A click on an
 // OEE point reports its row; the widget does not select it itself, the
 // window answers with SetAuswahl so that table and chart stay in step.
-// Screen readers get the figures of every point in the accessible
+// Screen readers get the figures of every point as the accessible
 // description ("–" for a factor without value).
 class TVerlaufTrend : public QWidget {
     Q_OBJECT
@@ -44,6 +44,8 @@ public:
     // The row whose points are highlighted; -1 for none.
     void SetAuswahl(int Zeile);
     int Auswahl() const { return FAuswahl; }
+    // The figures of every point, "NAME: OEE 74,8 %, VF …; …".
+    QString Beschreibung() const;
 
     // The plot area in widget coordinates: 0 % at its bottom, the axis'
     // top value at its top.

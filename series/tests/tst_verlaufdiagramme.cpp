@@ -2,6 +2,7 @@
 #include "series/VerlaufTrend.h"
 #include "series/VerlustPareto.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLocale>
 #include <QSignalSpy>
@@ -47,6 +48,13 @@ TTrendPunkt Punkt(const QDateTime& Zeit, double Oee, double Vf, double Lf, doubl
     P.Zeile = Zeile;
     P.Name = Name;
     return P;
+}
+
+// What a screen reader is told about the widget.
+QString Vorgelesen(QWidget& W) {
+    QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(&W);
+    return Zugang ? Zugang->text(QAccessible::Description)
+                  : QStringLiteral("(keine Schnittstelle)");
 }
 
 QDateTime Am(int Tag, int Stunde) {
@@ -185,7 +193,7 @@ private slots:
         W.SetPunkte({Punkt(Am(7, 6), 0.748, 0.88, 0.901, 0.943, 0, QStringLiteral("s1.oee")),
                      Punkt(Am(7, 6), 0.6, 0.75, 0.8, 1.0, 3, QStringLiteral("Summe KW 50/2026"))});
         QCOMPARE(W.accessibleName(), QStringLiteral("OEE-Verlauf"));
-        QCOMPARE(W.accessibleDescription(),
+        QCOMPARE(Vorgelesen(W),
                  QStringLiteral("s1.oee: OEE 74,8 %, VF 88,0 %, LF 90,1 %, QF 94,3 %; "
                                 "Summe KW 50/2026: OEE 60,0 %, VF 75,0 %, LF 80,0 %, QF 100,0 %"));
     }
@@ -274,12 +282,59 @@ private slots:
         QVERIFY(Zeilen > 0);
     }
 
+    // Thousands of points on a few hundred pixels: every pixel column shows
+    // the whole swing between 20 % and 80 %, and a stretch without values
+    // stays empty.
+    void trendDicht_data() {
+        QTest::addColumn<int>("LueckeVon");
+        QTest::addColumn<int>("LueckeBis");
+        QTest::newRow("durchgehend") << -1 << -1;
+        QTest::newRow("mit Lücke") << 1000 << 1400;
+    }
+    void trendDicht() {
+        QFETCH(int, LueckeVon);
+        QFETCH(int, LueckeBis);
+        constexpr int Anzahl = 3000;
+        const double Leer = std::numeric_limits<double>::quiet_NaN();
+        QList<TTrendPunkt> Punkte;
+        for (int I = 0; I < Anzahl; ++I) {
+            const bool InLuecke = I >= LueckeVon && I < LueckeBis;
+            Punkte << Punkt(Am(1, 0).addSecs(600LL * I), InLuecke ? Leer : (I % 2 ? 0.8 : 0.2),
+                            Leer, Leer, Leer, I, QString());
+        }
+        TVerlaufTrend W;
+        W.resize(W.sizeHint());
+        W.SetPunkte(Punkte);
+        const QImage B = Bild(W, 1);
+        const QRectF F = W.Zeichenflaeche();
+        const auto Band = [&](double X, double Wert) {
+            const double Y = F.bottom() - Wert * F.height();
+            return Zaehlen(B, VerlaufFarben::Oee, QRectF(X, Y - 2.0, 1.0, 4.0));
+        };
+        const double Links = W.PunktPosition(0).x(), Rechts = W.PunktPosition(Anzahl - 1).x();
+        const double LueckeLinks = LueckeVon < 0 ? Rechts : W.PunktPosition(LueckeVon - 1).x();
+        const double LueckeRechts = LueckeVon < 0 ? Rechts : W.PunktPosition(LueckeBis).x();
+        for (double X = std::ceil(Links) + 1.0; X < Rechts - 1.0; X += 1.0) {
+            const bool Frei = X > LueckeLinks + 2.0 && X < LueckeRechts - 2.0;
+            if (X > LueckeLinks - 1.0 && X < LueckeRechts + 1.0 && !Frei)
+                continue; // the edges of the gap
+            const QString Wo = QStringLiteral("x = %1").arg(X);
+            if (Frei) {
+                QVERIFY2(Band(X, 0.2) + Band(X, 0.5) + Band(X, 0.8) == 0, qPrintable(Wo));
+            } else {
+                QVERIFY2(Band(X, 0.2) > 0, qPrintable(Wo));
+                QVERIFY2(Band(X, 0.5) > 0, qPrintable(Wo));
+                QVERIFY2(Band(X, 0.8) > 0, qPrintable(Wo));
+            }
+        }
+    }
+
     void trendLeer() {
         TVerlaufTrend W;
         W.resize(W.sizeHint());
         W.SetPunkte(DreiSchichten());
         W.SetPunkte({});
-        QCOMPARE(W.accessibleDescription(), QString());
+        QCOMPARE(Vorgelesen(W), QString());
         // Only the note, in the middle: nothing in the top and bottom thirds.
         const QImage B = Bild(W, 1);
         const auto Gezeichnet = [&](int Von, int Bis) {
