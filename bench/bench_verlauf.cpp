@@ -4,15 +4,19 @@
 #include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
+#include "window/VerlaufFenster.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -161,6 +165,51 @@ void BM_DiagrammeFuellen(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_DiagrammeFuellen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The longest the series window keeps its event loop waiting while it reads
+// a folder, takes the result, paints table and charts, groups by week and
+// back: a timer that asks to tick every 5 ms notes the largest gap between
+// two ticks (the wall time is the whole run).
+void BM_FensterStockung(benchmark::State& State) {
+    const QString Pfad = Ordner(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        TVerlaufFenster Fenster;
+        Fenster.resize(1200, 800);
+        Fenster.show();
+        QElapsedTimer Uhr;
+        qint64 Letzter = 0, Laengster = 0;
+        QTimer Takt;
+        Takt.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&Takt, &QTimer::timeout, [&] {
+            const qint64 Jetzt = Uhr.nsecsElapsed();
+            Laengster = std::max(Laengster, Jetzt - Letzter);
+            Letzter = Jetzt;
+        });
+        const auto Laufen = [](int Millisekunden) {
+            QEventLoop Schleife;
+            QTimer::singleShot(Millisekunden, &Schleife, &QEventLoop::quit);
+            Schleife.exec();
+        };
+        QEventLoop Schleife;
+        QObject::connect(&Fenster, &TVerlaufFenster::Geladen, &Schleife, &QEventLoop::quit);
+        Uhr.start();
+        Takt.start(5);
+        Fenster.Hinzufuegen({Pfad});
+        Schleife.exec();
+        Laufen(300);
+        for (const TGruppierung G : {TGruppierung::Woche, TGruppierung::Keine}) {
+            QTimer::singleShot(0, &Fenster, [&Fenster, G] { Fenster.SetGruppierung(G); });
+            Laufen(300);
+        }
+        State.counters["längste Stockung ms"] = static_cast<double>(Laengster) / 1e6;
+    }
+}
+BENCHMARK(BM_FensterStockung)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // What 100,000 rows hold in memory, model included, beyond the process
 // before them.

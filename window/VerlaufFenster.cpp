@@ -79,6 +79,10 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
     FTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTabelle->setAlternatingRowColors(true);
     FTabelle->verticalHeader()->hide();
+    // Columns are fitted to the rows in view and some beyond: a cell of each
+    // row of a year's series would keep the window waiting (Qt's default
+    // looks at a thousand rows, 23 cells each).
+    FTabelle->horizontalHeader()->setResizeContentsPrecision(200);
     FTabelle->setAccessibleName(QStringLiteral("Auswertungen"));
     FTabelle->setContextMenuPolicy(Qt::ActionsContextMenu);
     FTabelle->addActions({FErgebnisseKopieren, FEntfernen});
