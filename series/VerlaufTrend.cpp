@@ -2,7 +2,6 @@
 
 #include "platform/NumberTexts.h"
 #include "series/VerlaufFarben.h"
-#include "series/VerlaufTrendZugang.h"
 
 #include <QAccessible>
 
@@ -60,7 +59,6 @@ QDateTime Mitternacht(const QDate& Tag, const QDateTime& Zeit) {
 } // namespace
 
 TVerlaufTrend::TVerlaufTrend(QWidget* Eltern) : QWidget(Eltern) {
-    VerlaufTrendZugangAnmelden();
     setAccessibleName(QStringLiteral("OEE-Verlauf"));
 }
 

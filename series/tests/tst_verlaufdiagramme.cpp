@@ -1,5 +1,6 @@
 #include "series/VerlaufFarben.h"
 #include "series/VerlaufTrend.h"
+#include "series/VerlaufTrendZugang.h"
 #include "series/VerlustPareto.h"
 
 #include <QAccessible>
@@ -74,7 +75,10 @@ class TstVerlaufDiagramme : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        VerlaufTrendZugangAnmelden();
+    }
 
     // The ranking, the shares and what a screen reader hears. Minutes come in
     // halves, so the shares are worked out here in whole numbers: twice the
