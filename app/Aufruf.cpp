@@ -29,6 +29,14 @@ TAufruf AufrufLesen(const QStringList& Argumente) {
                 Aufruf.Fehler << QStringLiteral("Unbekannte Gruppierung „%1“: erlaubt sind "
                                                 "linie, tag, woche und monat.")
                                      .arg(Argumente[I]);
+        } else if (Argument == QLatin1String("--ausgabe")) {
+            if (I + 1 >= Argumente.size() || IstOption(Argumente[I + 1]))
+                Aufruf.Fehler << QStringLiteral("Nach --ausgabe fehlt die Datei, in die "
+                                                "geschrieben wird (.xlsx, .csv oder .pdf).");
+            else
+                Aufruf.Ausgabe = Argumente[++I];
+        } else if (Argument == QLatin1String("--help")) {
+            Aufruf.Hilfe = true;
         } else if (IstOption(Argument)) {
             Fremd = true;
         } else {

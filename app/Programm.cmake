@@ -7,7 +7,9 @@ add_library(oee_app STATIC
     Programm.cpp Programm.h
     Hauptfenster.cpp Hauptfenster.h
     Aufruf.cpp Aufruf.h
-    Befehlszeile.h ${oee_app_platform}/Befehlszeile.cpp)
+    Ausgabe.cpp Ausgabe.h
+    Befehlszeile.h ${oee_app_platform}/Befehlszeile.cpp
+    Konsole.h ${oee_app_platform}/Konsole.cpp)
 target_link_libraries(oee_app PUBLIC oee_window oee_chart_zugang oee_vinfo oee_platform)
 if(WIN32)
     target_link_libraries(oee_app PRIVATE shell32) # CommandLineToArgvW
@@ -24,6 +26,10 @@ if(WIN32)
     # users download and nobody debugs the shipped one.
     set_target_properties(oee-rechner PROPERTIES WIN32_EXECUTABLE ON)
     target_link_options(oee-rechner PRIVATE -s)
+    # --ausgabe writes its file without a display, on Qt's offscreen platform.
+    if(TARGET Qt6::QOffscreenIntegrationPlugin AND NOT QT6_IS_SHARED_LIBS_BUILD)
+        qt_import_plugins(oee-rechner INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
 else()
     install(TARGETS oee-rechner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -1,8 +1,10 @@
 #include "app/Programm.h"
 
 #include "app/Aufruf.h"
+#include "app/Ausgabe.h"
 #include "app/Befehlszeile.h"
 #include "app/Hauptfenster.h"
+#include "app/Konsole.h"
 #include "calc/OEEUnit.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
@@ -12,6 +14,7 @@
 #include "window/VerlaufFenster.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <exception>
@@ -39,8 +42,7 @@ struct TNurName {
 // that cannot be opened gets the reader's message, and the start figures
 // stay); with --verlauf the series window reads its paths. A bad value is
 // shown, and the rest still done.
-void AufrufAusfuehren(TFormAktionen& Aktionen, int Argc, char** Argv) {
-    const TAufruf Aufruf = AufrufLesen(Befehlszeile(Argc, Argv));
+void AufrufAusfuehren(TFormAktionen& Aktionen, const TAufruf& Aufruf) {
     QMetaObject::invokeMethod(
         &Aktionen,
         [&Aktionen, Aufruf] {
@@ -67,15 +69,41 @@ int StartFehler(TNurName& Argumente, const std::exception& Fehler) {
     TApplication::HandleException(Fehler);
     return 1;
 }
+
+// --ausgabe and --help show nothing: they run on Qt's offscreen platform,
+// whatever the session offers, so that they work where there is no display.
+// Their stderr carries the program's own German lines only: Qt's warnings
+// (a missing runtime folder, a font the offscreen platform lacks) stay out.
+int OhneFenster(TNurName& Argumente, const TAufruf& Aufruf) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    TApplication Anwendung(Argumente.Anzahl, Argumente.Werte);
+    try {
+        return OhneFensterAusfuehren(Aufruf);
+    } catch (const std::exception& Fehler) {
+        Melden(Fehler);
+        return 1;
+    }
+}
 } // namespace
 
 int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt) {
     TNurName Argumente(Argc, Argv);
+    const TAufruf Aufruf = AufrufLesen(Befehlszeile(Argc, Argv));
+    if (Aufruf.OhneFenster())
+        KonsoleAnbinden();
     OEEUnitInitialisieren();
     try {
         VInfoInitialisieren();
     } catch (const std::exception& Fehler) {
-        const int Ergebnis = StartFehler(Argumente, Fehler);
+        const int Ergebnis =
+            Aufruf.OhneFenster() ? (Melden(Fehler), 1) : StartFehler(Argumente, Fehler);
+        OEEUnitFinalisieren();
+        return Ergebnis;
+    }
+    if (Aufruf.OhneFenster()) {
+        const int Ergebnis = OhneFenster(Argumente, Aufruf);
+        VInfoFinalisieren();
         OEEUnitFinalisieren();
         return Ergebnis;
     }
@@ -89,7 +117,7 @@ int Programm(int& Argc, char** Argv, const TFensterGezeigt& Gezeigt) {
         THauptfenster Haupt = HauptfensterBauen();
         Fenster = std::move(Haupt.Fenster);
         Fenster->show();
-        AufrufAusfuehren(*Haupt.Aktionen, Argc, Argv);
+        AufrufAusfuehren(*Haupt.Aktionen, Aufruf);
         if (Gezeigt)
             Gezeigt(*Fenster);
         Ergebnis = TApplication::exec();

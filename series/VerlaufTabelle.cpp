@@ -120,6 +120,50 @@ QString Zelle(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte) {
     return Figur ? Summe(*Figur, Gruppe.Summe) : QString();
 }
 
+TZellwert Wert(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte) {
+    using TArt = TZellwert::TArt;
+    const auto Text = [](const QString& T) {
+        return T.isEmpty() ? TZellwert{} : TZellwert{TArt::Text, T, 0.0, {}};
+    };
+    const auto Zeitpunkt = [](TDateTime T) {
+        return TZellwert{TArt::Zeitpunkt, {}, 0.0, VerlaufZeit(T)};
+    };
+    const auto Zahl = [](const TFeld& Feld, double Z) {
+        if (!std::isfinite(Z))
+            return TZellwert{};
+        const TArt Art = Feld.Art == TFeldArt::Faktor  ? TArt::Faktor
+                         : Feld.Art == TFeldArt::Menge ? TArt::Menge
+                                                       : TArt::Zahl;
+        return TZellwert{Art, {}, Z, {}};
+    };
+    const TFeld* Figur = Feld(Spalte);
+    if (Zeile.Art == TVerlaufZeile::TArt::Auswertung) {
+        const TVerlaufAuswertung& A = Verlauf.Auswertungen().at(Zeile.Auswertung);
+        if (!Figur) {
+            if (A.Gelesen && Spalte == Von)
+                return Zeitpunkt(A.Eintraege.Startzeitpunkt);
+            if (A.Gelesen && Spalte == Bis)
+                return Zeitpunkt(A.Eintraege.Endezeitpunkt);
+            return Text(AuswertungsZelle(A, Spalte));
+        }
+        if (!A.Zaehlt)
+            return {};
+        return Zahl(*Figur, Figur->Art == TFeldArt::Menge
+                                ? static_cast<double>(A.Figuren.*Figur->Anzahl)
+                                : A.Figuren.*Figur->Zahl);
+    }
+    const TVerlaufSumme& Summe = Verlauf.Gruppen().at(Zeile.Gruppe).Summe;
+    if (!Figur) {
+        if (Summe.Anzahl() && Spalte == Von)
+            return Zeitpunkt(Summe.Von());
+        if (Summe.Anzahl() && Spalte == Bis)
+            return Zeitpunkt(Summe.Bis());
+        return Text(Zelle(Verlauf, Zeile, Spalte));
+    }
+    return Zahl(*Figur, Figur->Art == TFeldArt::Menge ? static_cast<double>(Summe.Menge(*Figur))
+                                                      : Summe.Zahl(*Figur));
+}
+
 QString AlsText(const TVerlauf& Verlauf) {
     const auto Zeile = [](QStringList Zellen) {
         for (QString& Zelle : Zellen)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,20 @@ const TFeld* Feld(int Spalte);
 // factors "0,0 %", the period "dd.MM.yyyy hh:mm". Figures of an evaluation
 // that does not count, and factors without a divisor, stay empty.
 QString Zelle(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte);
+
+// A cell as a value, for the files a spreadsheet reads: a time or rate as
+// its number (minutes, pieces per minute), a quantity as its count, a
+// factor as its fraction (0.748), the period as the wall-clock time (a
+// QDateTime in UTC that carries the wall clock's figures), texts as they
+// are; empty where Zelle is.
+struct TZellwert {
+    enum class TArt { Leer, Text, Zahl, Menge, Faktor, Zeitpunkt };
+    TArt Art = TArt::Leer;
+    QString Text;
+    double Zahl = 0.0; // Zahl, Menge and Faktor
+    QDateTime Zeit;
+};
+TZellwert Wert(const TVerlauf& Verlauf, const TVerlaufZeile& Zeile, int Spalte);
 
 // The OEE column's hint.
 QString OeeHinweis();

@@ -1,10 +1,14 @@
 #include "window/VerlaufFenster.h"
 
 #include "platform/Application.h"
+#include "platform/DateiSchreiben.h"
+#include "platform/MessageBox.h"
+#include "series/VerlaufCsv.h"
 #include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
 #include "series/VerlaufTabelle.h"
+#include "series/VerlaufTrendZugang.h"
 #include "window/Dialoge.h"
 #include "window/Dokument.h"
 
@@ -65,9 +69,11 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O))),
       FEntfernen(Aktion(QStringLiteral("&Entfernen"), QKeySequence(QKeySequence::Delete))),
       FLeeren(Aktion(QStringLiteral("&Leeren"), QKeySequence())),
+      FCsvSpeichern(Aktion(QStringLiteral("Als &CSV speichern…"), QKeySequence())),
       FSchliessen(Aktion(QStringLiteral("&Schließen"), QKeySequence(Qt::CTRL | Qt::Key_W))),
       FErgebnisseKopieren(Aktion(QStringLiteral("Ergebnisse &kopieren"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))) {
+    VerlaufTrendZugangAnmelden();
     setWindowTitle(QStringLiteral("OEE-Verlauf"));
     setObjectName(QStringLiteral("Verlauf"));
     setAcceptDrops(true);
@@ -138,6 +144,13 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
         FModell->Leeren();
         Aktualisieren();
     });
+    connect(FCsvSpeichern, &QAction::triggered, this, [this] {
+        Geschuetzt([this] {
+            Exportieren(QStringLiteral("Als CSV speichern"), QStringLiteral("CSV-Dateien (*.csv)"),
+                        QStringLiteral("csv"),
+                        [this] { return VerlaufAlsCsv(FModell->Verlauf()); });
+        });
+    });
     connect(FSchliessen, &QAction::triggered, this, &QWidget::close);
     connect(FErgebnisseKopieren, &QAction::triggered, this, Sicher(&TVerlaufFenster::Kopieren));
     connect(FGruppen, &QComboBox::currentIndexChanged, this, [this] {
@@ -183,6 +196,8 @@ void TVerlaufFenster::MenuesBauen() {
     Datei->addActions({FDateienHinzufuegen, FOrdnerHinzufuegen});
     Datei->addSeparator();
     Datei->addActions({FEntfernen, FLeeren});
+    Datei->addSeparator();
+    Datei->addAction(FCsvSpeichern);
     Datei->addSeparator();
     Datei->addAction(FSchliessen);
     Leiste->addMenu(QStringLiteral("&Bearbeiten"))->addAction(FErgebnisseKopieren);
@@ -260,6 +275,21 @@ void TVerlaufFenster::Kopieren() {
     QGuiApplication::clipboard()->setMimeData(Daten);
 }
 
+void TVerlaufFenster::Exportieren(const QString& Titel, const QString& Filter,
+                                  const QString& Endung, const std::function<QByteArray()>& Daten) {
+    TDateiWahl Wahl;
+    Wahl.Speichern = true;
+    Wahl.Titel = Titel;
+    Wahl.Vorschlag = FOrdner + QStringLiteral("/OEE-Verlauf.") + Endung;
+    Wahl.Filter = Filter;
+    Wahl.Endung = Endung;
+    const QString Datei = DateiWaehlen(this, Wahl);
+    if (Datei.isEmpty())
+        return;
+    if (const QString Fehler = DateiSchreiben(Datei, Daten()); !Fehler.isEmpty())
+        ShowMessage(Fehler);
+}
+
 void TVerlaufFenster::ZeileOeffnen(const QModelIndex& Index) {
     if (!Index.isValid() || FModell->IstSumme(Index.row()))
         return;
@@ -286,6 +316,7 @@ void TVerlaufFenster::Aktualisieren() {
     const bool Frei = !Liest();
     FEntfernen->setEnabled(Frei && Anzahl > 0);
     FLeeren->setEnabled(Frei && Anzahl > 0);
+    FCsvSpeichern->setEnabled(Frei && Anzahl > 0);
     FGruppen->setEnabled(Frei);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -46,6 +48,7 @@ public:
     QAction* Entfernen() const { return FEntfernen; }
     QAction* Leeren() const { return FLeeren; }
     QAction* ErgebnisseKopieren() const { return FErgebnisseKopieren; }
+    QAction* CsvSpeichern() const { return FCsvSpeichern; }
 
 signals:
     // A double-click on the row of an evaluation that was read.
@@ -65,6 +68,10 @@ private:
     void OrdnerWaehlen();
     void AuswahlEntfernen();
     void Kopieren();
+    // Asks where to, with a name beside the last folder read, and writes
+    // what Daten makes there through the checked path.
+    void Exportieren(const QString& Titel, const QString& Filter, const QString& Endung,
+                     const std::function<QByteArray()>& Daten);
     void ZeileOeffnen(const QModelIndex& Index);
     void Gelesen(const TVerlauf& Verlauf);
     void Aktualisieren();
@@ -85,6 +92,7 @@ private:
     QAction* FOrdnerHinzufuegen;
     QAction* FEntfernen;
     QAction* FLeeren;
+    QAction* FCsvSpeichern;
     QAction* FSchliessen;
     QAction* FErgebnisseKopieren;
 };

@@ -43,4 +43,8 @@ if(NOT WIN32)
     add_test(NAME e2e_verlauf
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_verlauf.sh $<TARGET_FILE:oee-rechner>)
     set_tests_properties(e2e_verlauf PROPERTIES TIMEOUT 180)
+    # Reports written from the command line without a display, read back.
+    add_test(NAME e2e_bericht
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_bericht.sh $<TARGET_FILE:oee-rechner>)
+    set_tests_properties(e2e_bericht PROPERTIES TIMEOUT 180)
 endif()

@@ -7,6 +7,8 @@ add_test(NAME windows_fenster
                  ${CMAKE_CURRENT_BINARY_DIR}/bilder)
 add_test(NAME windows_dateien
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_windows_dateien.sh $<TARGET_FILE:oee-rechner>)
+add_test(NAME windows_bericht
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_bericht.sh $<TARGET_FILE:oee-rechner> wine)
 add_test(NAME windows_verlauf
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_verlauf.sh $<TARGET_FILE:oee-rechner> wine)
 add_test(NAME windows_msi
@@ -21,4 +23,4 @@ add_test(NAME windows_pe_schutz
 add_test(NAME windows_pakete_inhalt
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pakete_windows.sh ${OEE_ZIP} ${OEE_MSI})
 add_test(NAME msi_versionsregel COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_SOURCE_DIR}/msi_version_test.cmake)
-set_tests_properties(windows_fenster windows_dateien windows_verlauf windows_msi windows_msi_upgrade PROPERTIES TIMEOUT 300)
+set_tests_properties(windows_fenster windows_dateien windows_verlauf windows_bericht windows_msi windows_msi_upgrade PROPERTIES TIMEOUT 300)

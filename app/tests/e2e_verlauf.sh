@@ -15,42 +15,12 @@ WINE="${2:-}"
 
 e2e_beginnen
 [[ -n "$WINE" ]] && e2e_wine_beginnen
-mkdir -p "$ARBEIT/Woche 50/Linie 1" "$ARBEIT/Woche 50/Linie 2"
 # Writes the files and prints the expected Gesamt figures.
-ERWARTET="$(python3 - "$ARBEIT/Woche 50" <<'PY'
+ERWARTET="$(python3 "$HIER/woche.py" "$ARBEIT/Woche 50" | python3 -c '
 import json, sys
-ordner = sys.argv[1]
-produktion = betrieb = nutzung = gutmenge = 0.0
-menge = 0
-for linie in (1, 2):
-    for tag in range(7, 14):
-        for schicht, stunde in (("Früh", 6), ("Spät", 14)):
-            stoer = 10 * linie + tag
-            gezaehlt = 20000 + 100 * tag + linie
-            vor, nach, takt = 200 + tag, 100, 60
-            datei = {"Format": "OEE-Rechner", "Version": 1,
-                     "Linie": f"Linie {linie}", "Schicht": schicht,
-                     "Startzeitpunkt": f"2026-12-{tag:02d}T{stunde:02d}:00",
-                     "Endezeitpunkt": f"2026-12-{tag:02d}T{stunde + 8:02d}:00",
-                     "Auftragszeit": 450, "Unterbrechungszeit": 30, "Ruestzeit": 20,
-                     "Stoerzeit": stoer, "GezaehlteMenge": gezaehlt,
-                     "AusschussVorSensor": vor, "AusschussNachSensor": nach,
-                     "Liefermenge": 0, "Maschinentakt": takt, "Standardtakt": takt}
-            name = f"{ordner}/Linie {linie}/{tag:02d}-{schicht}.oee"
-            with open(name, "w", encoding="utf-8") as f:
-                json.dump(datei, f, ensure_ascii=False)
-            # The evaluation by hand: times in minutes, rates per minute.
-            b = 450 - 30
-            p = b - 20 - stoer
-            gesamt = gezaehlt + vor
-            n = gesamt / takt
-            g = (gezaehlt - nach) / takt
-            betrieb += b; produktion += p; nutzung += n; gutmenge += g; menge += gesamt
-open(f"{ordner}/kaputt.OEE", "w").write("{")
-oee = (produktion / betrieb) * (nutzung / produktion) * (gutmenge / nutzung)
-print(menge, f"{oee * 100:.1f}".replace(".", ",") + " %")
-PY
-)"
+g = json.load(sys.stdin)["gesamt"]
+oee = "%.1f %%" % (g["OEE"] * 100)
+print(g["Gesamtmenge"], oee.replace(".", ","))')"
 read -r MENGE OEE <<<"$ERWARTET"
 echo "erwartet: Gesamtmenge $MENGE, OEE $OEE"
 

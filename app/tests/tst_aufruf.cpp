@@ -42,6 +42,14 @@ private slots:
             << QStringList{"--gruppe", "jahr", "c.oee"} << "c.oee" << QStringList{} << G
             << QStringList{"Unbekannte Gruppierung „jahr“: erlaubt sind linie, tag, woche und "
                            "monat."};
+        QTest::newRow("ausgabe") << QStringList{"--verlauf", "KW 50",     "--gruppe",
+                                                "tag",       "--ausgabe", "kw50.xlsx"}
+                                 << "" << QStringList{"KW 50"} << TGruppierung::Tag
+                                 << QStringList{};
+        QTest::newRow("ausgabe fehlt")
+            << QStringList{"a.oee", "--ausgabe"} << "a.oee" << QStringList{} << G
+            << QStringList{"Nach --ausgabe fehlt die Datei, in die geschrieben wird (.xlsx, .csv "
+                           "oder .pdf)."};
         QTest::newRow("zwei dateien")
             << QStringList{"a.oee", "b.oee"} << "" << QStringList{} << G << QStringList{};
     }
@@ -57,6 +65,9 @@ private slots:
         QCOMPARE(Aufruf.MitVerlauf, Argumente.contains("--verlauf"));
         QCOMPARE(Aufruf.Gruppierung, Gruppierung);
         QCOMPARE(Aufruf.Fehler, Fehler);
+        const qsizetype Ausgabe = Argumente.indexOf("--ausgabe");
+        QCOMPARE(Aufruf.Ausgabe, Ausgabe >= 0 ? Argumente.value(Ausgabe + 1) : QString());
+        QCOMPARE(Aufruf.OhneFenster(), !Aufruf.Ausgabe.isEmpty());
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -139,6 +140,50 @@ private slots:
         Verlauf->SetGruppierung(TGruppierung::Keine);
         QCOMPARE(Verlauf->Gruppen().currentText(), QString("keine"));
         QCOMPARE(Verlauf->Modell().rowCount(), 5);
+    }
+
+    // "Als CSV speichern…" writes where the dialog says, beside the folder
+    // read; a place that cannot be written gets the reason in a box and no
+    // file.
+    void csvSpeichern_data() {
+        QTest::addColumn<QString>("Ziel");
+        QTest::addColumn<bool>("Geschrieben");
+        QTest::newRow("geschrieben") << "verlauf.csv" << true;
+        QTest::newRow("kein Ordner") << "fehlt/verlauf.csv" << false;
+    }
+    void csvSpeichern() {
+        QFETCH(QString, Ziel);
+        QFETCH(bool, Geschrieben);
+        QStringList Vorschlaege;
+        TDialogHooks Hooks = SetDialogHooks({});
+        TDialogHooks Alt = Hooks;
+        Hooks.Datei = [&](const TDateiWahl& Wahl) {
+            Vorschlaege << Wahl.Vorschlag;
+            return Ordner.filePath(Ziel);
+        };
+        SetDialogHooks(Hooks);
+        Meldungen.clear();
+        QVERIFY(Verlauf->CsvSpeichern()->isEnabled());
+        Verlauf->CsvSpeichern()->trigger();
+        SetDialogHooks(Alt);
+        // Beside the folder read last.
+        QCOMPARE(Vorschlaege,
+                 QStringList{QFileInfo(Ordner.path()).absolutePath() + "/OEE-Verlauf.csv"});
+        QFile Datei(Ordner.filePath(Ziel));
+        QCOMPARE(Datei.exists(), Geschrieben);
+        QCOMPARE(Meldungen.size(), Geschrieben ? 0 : 1);
+        if (!Geschrieben) {
+            QVERIFY2(Meldungen.front().contains("lässt sich nicht speichern"),
+                     qPrintable(Meldungen.front()));
+            return;
+        }
+        QVERIFY(Datei.open(QIODevice::ReadOnly));
+        const QStringList Zeilen = QString::fromUtf8(Datei.readAll()).split("\r\n");
+        QVERIFY(Zeilen.front().startsWith("\xEF\xBB\xBF"
+                                          "Datei;Linie;Schicht;Von;Bis;"));
+        // The header, every row as shown, and the empty rest after the last
+        // line end.
+        QCOMPARE(Zeilen.size(), Verlauf->Modell().rowCount() + 2);
     }
 
     // Ctrl+Shift+C copies the table as shown.

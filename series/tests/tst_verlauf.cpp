@@ -1,6 +1,7 @@
 #include "calc/OEEUnit.h"
 #include "oeefile/tests/OeeBeispiel.h"
 #include "platform/NumberTexts.h"
+#include "series/VerlaufCsv.h"
 #include "series/VerlaufDateien.h"
 #include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
@@ -395,6 +396,61 @@ private slots:
         const QString Html = VerlaufTabelle::AlsHtml(Modell.Verlauf());
         QCOMPARE(Html.count("<tr>"), Modell.rowCount() + 1);
         QVERIFY(Html.contains("<th>Gutstückmenge</th>"));
+    }
+
+    // CSV: a text with the separator, a quote or a line break is quoted; one
+    // a spreadsheet would take for a formula starts with an apostrophe;
+    // every figure is the cell's value with at most two decimals and a
+    // decimal comma, the factors in per cent.
+    void csv_data() {
+        QTest::addColumn<QString>("Linie");
+        QTest::addColumn<QString>("Feld");
+        QTest::newRow("schlicht") << "Linie 3"
+                                  << "Linie 3";
+        QTest::newRow("Trenner") << "Linie; 3"
+                                 << "\"Linie; 3\"";
+        QTest::newRow("Anführung") << "Sag \"A\""
+                                   << "\"Sag \"\"A\"\"\"";
+        QTest::newRow("Formel") << "=SUMME(A1:A9)"
+                                << "'=SUMME(A1:A9)";
+        QTest::newRow("Minus") << "-3"
+                               << "'-3";
+        QTest::newRow("At") << "@A1"
+                            << "'@A1";
+    }
+    void csv() {
+        QFETCH(QString, Linie);
+        QFETCH(QString, Feld);
+        TVerlaufModell Modell;
+        Modell.Hinzufuegen({VerlaufAuswerten(
+            Datei("c.oee", Schicht(Punkt(2026, 12, 2, 6, 0), 8, 7, 9001, 9), Linie))});
+        Modell.SetGruppierung(TGruppierung::Linie);
+        const QByteArray Daten = VerlaufAlsCsv(Modell.Verlauf());
+        QVERIFY(Daten.startsWith("\xEF\xBB\xBF"));
+        const QStringList Zeilen = QString::fromUtf8(Daten.mid(3)).split("\r\n");
+        QCOMPARE(Zeilen.size(), Modell.rowCount() + 2);
+        QVERIFY(Zeilen.front().startsWith("Datei;Linie;Schicht;Von;Bis;Kalenderzeit;"));
+        QVERIFY(Zeilen.front().endsWith(";VF [%];LF [%];QF [%];OEE [%];Hinweis"));
+        QVERIFY(Zeilen.at(1).startsWith("c.oee;" + Feld + ";;02.12.2026 06:00;02.12.2026 14:00;"));
+        for (int Z = 0; Z < Modell.rowCount(); ++Z) {
+            // The figures are the cells before the last ("Hinweis", empty here).
+            const QStringList Zellen = Zeilen.at(Z + 1).split(';');
+            const int Figuren = VerlaufTabelle::Oee - VerlaufTabelle::ErsteZahl + 1;
+            QCOMPARE(Zellen.back(), QString());
+            const TVerlaufZeile& Zeile = Modell.Verlauf().Zeilen().at(Z);
+            for (int S = VerlaufTabelle::ErsteZahl; S <= VerlaufTabelle::Oee; ++S) {
+                const VerlaufTabelle::TZellwert W =
+                    VerlaufTabelle::Wert(Modell.Verlauf(), Zeile, S);
+                QCOMPARE(W.Art == VerlaufTabelle::TZellwert::TArt::Faktor,
+                         S > VerlaufTabelle::Oee - 4);
+                const double Zahl =
+                    W.Art == VerlaufTabelle::TZellwert::TArt::Faktor ? W.Zahl * 100 : W.Zahl;
+                const QString Text =
+                    Zellen.at(Zellen.size() - 1 - Figuren + S - VerlaufTabelle::ErsteZahl);
+                QVERIFY2(!Text.contains('.') && Text.section(',', 1).size() <= 2, qPrintable(Text));
+                QCOMPARE(QString(Text).replace(',', '.').toDouble(), std::round(Zahl * 100) / 100);
+            }
+        }
     }
 };
 

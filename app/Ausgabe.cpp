@@ -1,0 +1,98 @@
+#include "app/Ausgabe.h"
+
+#include "app/Aufruf.h"
+#include "platform/DateiSchreiben.h"
+#include "series/VerlaufCsv.h"
+#include "series/VerlaufLeser.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+
+#include <iostream>
+
+namespace {
+
+void Melden(const QString& Text) {
+    QString Zeile = Text;
+    Zeile.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::cerr << "oee-rechner: " << Zeile.toStdString() << std::endl;
+}
+
+// The series as the window would show it, read on every core.
+TVerlauf SerieLesen(const QStringList& Pfade, TGruppierung Gruppierung) {
+    TVerlauf Ergebnis;
+    Ergebnis.SetGruppierung(Gruppierung);
+    TVerlaufLeser Leser;
+    QEventLoop Schleife;
+    QObject::connect(&Leser, &TVerlaufLeser::Gelesen,
+                     [&Ergebnis](const TVerlauf& Verlauf) { Ergebnis = Verlauf; });
+    QObject::connect(&Leser, &TVerlaufLeser::Beendet, &Schleife, &QEventLoop::quit);
+    Leser.Starten(Pfade, Ergebnis);
+    Schleife.exec();
+    return Ergebnis;
+}
+
+} // namespace
+
+QString Verwendung() {
+    return QStringLiteral(
+        "Aufruf: oee-rechner [DATEI.oee] [--verlauf PFAD…] [--gruppe linie|tag|woche|monat]\n"
+        "                    [--ausgabe DATEI.xlsx|.csv|.pdf]\n"
+        "\n"
+        "Ohne --ausgabe öffnet sich das Programm: DATEI.oee im Hauptfenster, die Dateien\n"
+        "und Ordner nach --verlauf (Ordner mit ihren Unterordnern) im Fenster „OEE-Verlauf“.\n"
+        "\n"
+        "  --verlauf PFAD…  .oee-Dateien und Ordner einer Auswertungsreihe\n"
+        "  --gruppe G       Summen je Linie, Tag, Woche oder Monat\n"
+        "  --ausgabe DATEI  schreibt die Reihe (oder die eine Auswertung) in DATEI, ohne ein\n"
+        "                   Fenster zu zeigen: .csv für eine Tabellenkalkulation\n"
+        "  --help           zeigt diese Hilfe\n"
+        "\n"
+        "Rückgabewert: 0, wenn die Datei geschrieben wurde; 1, wenn nichts geschrieben werden\n"
+        "konnte (Meldung auf der Standardfehlerausgabe).\n"
+        "\n"
+        "Beispiel, der Wochenbericht aller Linien mit Tagessummen:\n"
+        "  oee-rechner --verlauf Auswertungen/KW50 --gruppe tag --ausgabe KW50.csv\n");
+}
+
+int OhneFensterAusfuehren(const TAufruf& Aufruf) {
+    if (Aufruf.Hilfe) {
+        std::cout << Verwendung().toStdString() << std::flush;
+        return 0;
+    }
+    if (!Aufruf.Fehler.isEmpty()) {
+        for (const QString& Fehler : Aufruf.Fehler)
+            Melden(Fehler);
+        return 1;
+    }
+    const QFileInfo Ziel(Aufruf.Ausgabe);
+    const QString Art = Ziel.suffix().toLower();
+    if (Art != QLatin1String("csv")) {
+        Melden(QStringLiteral("Unbekannte Art der Ausgabe „%1“: erlaubt ist .csv.")
+                   .arg(Ziel.fileName()));
+        return 1;
+    }
+    QStringList Pfade = Aufruf.Verlauf;
+    if (!Aufruf.Datei.isEmpty())
+        Pfade.prepend(Aufruf.Datei);
+    if (Pfade.isEmpty()) {
+        Melden(QStringLiteral("Nichts zu schreiben: eine .oee-Datei oder --verlauf PFAD angeben."));
+        return 1;
+    }
+    const TVerlauf Verlauf = SerieLesen(Pfade, Aufruf.Gruppierung);
+    if (Verlauf.Auswertungen().isEmpty()) {
+        Melden(QStringLiteral("Keine Auswertung gefunden in: %1")
+                   .arg(Pfade.join(QStringLiteral(", "))));
+        return 1;
+    }
+    const QString Fehler = DateiSchreiben(Ziel.absoluteFilePath(), VerlaufAlsCsv(Verlauf));
+    if (!Fehler.isEmpty()) {
+        Melden(Fehler);
+        return 1;
+    }
+    // What the file lists as unread, once it is written.
+    for (const TVerlaufAuswertung& A : Verlauf.Auswertungen())
+        if (!A.Gelesen)
+            Melden(QStringLiteral("nicht gelesen: %1: %2").arg(A.Pfad, A.Grund));
+    return 0;
+}

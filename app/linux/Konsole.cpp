@@ -1,0 +1,3 @@
+#include "app/Konsole.h"
+
+void KonsoleAnbinden() {}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The built program writes reports from the command line, without a window
+# and without a display: a week of two lines' shifts and a broken file,
+# grouped by day, as CSV, read back by Python as a spreadsheet would and
+# checked against the figures worked out from the generated files. And what
+# cannot be written ends with exit code 1 and one German line on stderr,
+# the old file untouched.
+# Usage: e2e_bericht.sh <executable> [wine]
+set -euo pipefail
+HIER="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../scripts/lib/e2e.sh
+source "$HIER/../../scripts/lib/e2e.sh"
+
+PROGRAMM="$1"
+WINE="${2:-}"
+
+if [[ -n "$WINE" ]]; then
+    e2e_beginnen
+    e2e_wine_beginnen
+else
+    e2e_ordner
+fi
+# No display of any kind: the program picks its offscreen platform itself.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LANG=de_DE.UTF-8
+
+pfad() { if [[ -n "$WINE" ]]; then wine_pfad "$1"; else printf '%s' "$1"; fi; }
+# oee_rechner <args...>: the program, its stdout and stderr into ARBEIT.
+oee_rechner() {
+    local rc=0
+    if [[ -n "$WINE" ]]; then
+        wine_befristet wine "$PROGRAMM" "$@" >"$ARBEIT/aus.txt" 2>"$ARBEIT/fehler.txt" || rc=$?
+    else
+        timeout 120 "$PROGRAMM" "$@" >"$ARBEIT/aus.txt" 2>"$ARBEIT/fehler.txt" || rc=$?
+    fi
+    return "$rc"
+}
+
+ORDNER="$ARBEIT/Woche 50"
+python3 "$HIER/woche.py" "$ORDNER" >"$ARBEIT/erwartet.json"
+
+oee_rechner --help || fehler "--help endete mit $?"
+grep -q '^Aufruf: oee-rechner' "$ARBEIT/aus.txt" || fehler "--help ohne Aufruf: $(cat "$ARBEIT/aus.txt")"
+
+oee_rechner --verlauf "$(pfad "$ORDNER")" --gruppe tag --ausgabe "$(pfad "$ARBEIT/KW50.csv")" ||
+    fehler "CSV: Rückgabewert $?; $(cat "$ARBEIT/fehler.txt")"
+grep -q 'nicht gelesen: .*kaputt\.OEE' "$ARBEIT/fehler.txt" ||
+    fehler "die kaputte Datei fehlt auf stderr: $(cat "$ARBEIT/fehler.txt")"
+python3 "$HIER/bericht_pruefen.py" "$ARBEIT/erwartet.json" "$ARBEIT/KW50.csv" ||
+    fehler "die CSV-Datei stimmt nicht"
+
+# Nothing to write: exit 1, one German line, an old file left as it was.
+mkdir "$ARBEIT/leer"
+echo alt >"$ARBEIT/alt.csv"
+fehlschlag() { # <what> <args...>
+    local was="$1" rc=0
+    shift
+    oee_rechner "$@" || rc=$?
+    ((rc == 1)) || fehler "$was: Rückgabewert $rc statt 1"
+    [[ "$(grep -c . "$ARBEIT/fehler.txt")" == 1 ]] ||
+        fehler "$was: nicht genau eine Zeile auf stderr: $(cat "$ARBEIT/fehler.txt")"
+    echo "$was: $(cat "$ARBEIT/fehler.txt")"
+}
+fehlschlag "unbekannte Art" --verlauf "$(pfad "$ORDNER")" --ausgabe "$(pfad "$ARBEIT/KW50.txt")"
+fehlschlag "keine Auswertung" --verlauf "$(pfad "$ARBEIT/leer")" --ausgabe "$(pfad "$ARBEIT/alt.csv")"
+fehlschlag "kein Ordner" --verlauf "$(pfad "$ORDNER")" --ausgabe "$(pfad "$ARBEIT/fehlt/KW50.csv")"
+[[ "$(cat "$ARBEIT/alt.csv")" == alt ]] || fehler "die alte Datei wurde verändert"
+[[ ! -e "$ARBEIT/KW50.txt" ]] || fehler "KW50.txt wurde geschrieben"
+echo "Berichte von der Befehlszeile: in Ordnung"
