@@ -179,3 +179,76 @@ function(oee_drittanbieter_hinweise lizenzen ausgabe qt_version quellversion)
     endforeach()
     _oee_crlf_schreiben("${ausgabe}" "${text}")
 endfunction()
+
+# oee_xlsx_hinweise_anhaengen(<lizenzen> <file>)
+# Appends to the notices <file> those of the static libxlsxwriter and zlib
+# inside the .exe. scripts/lib/xlsx-windows.sh keeps their texts beside the
+# library it builds, in <prefix>/lizenzen: libxlsxwriter's License.txt (its
+# own licence and those of the parts it bundles), the MPL 2.0 of its
+# tmpfileplus, zlib's licence and the Debian source versions.
+function(oee_xlsx_hinweise_anhaengen lizenzen ausgabe)
+    foreach(datei libxlsxwriter-version.txt zlib-version.txt libxlsxwriter-License.txt
+                  MPL-2.0.txt zlib-LICENSE)
+        if(NOT EXISTS "${lizenzen}/${datei}")
+            message(FATAL_ERROR "${lizenzen}/${datei} fehlt; scripts/lib/xlsx-windows.sh baut "
+                                "libxlsxwriter für Windows mit seinen Lizenztexten")
+        endif()
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${lizenzen}/${datei}")
+    endforeach()
+    # "libxlsxwriter=1.1.4-2": the source package and its version.
+    file(STRINGS "${lizenzen}/libxlsxwriter-version.txt" xlsx_quelle LIMIT_COUNT 1)
+    file(STRINGS "${lizenzen}/zlib-version.txt" zlib_quelle LIMIT_COUNT 1)
+    string(REGEX REPLACE "^[^=]*=" "" xlsx_version "${xlsx_quelle}")
+    string(REGEX REPLACE "^[^=]*=" "" zlib_version "${zlib_quelle}")
+    file(READ "${lizenzen}/libxlsxwriter-License.txt" xlsx_lizenz)
+    # License.txt is a page of libxlsxwriter's documentation: without the
+    # markup around the text.
+    string(REGEX REPLACE "^/\\*\\*[ \t\r\n]*@page[^\n]*\n" "" xlsx_lizenz "${xlsx_lizenz}")
+    string(REGEX REPLACE "\nNext: @ref [^\n]*" "" xlsx_lizenz "${xlsx_lizenz}")
+    string(REGEX REPLACE "\\*/[ \t\r\n]*$" "" xlsx_lizenz "${xlsx_lizenz}")
+    string(STRIP "${xlsx_lizenz}" xlsx_lizenz)
+    file(READ "${lizenzen}/MPL-2.0.txt" mpl)
+    string(STRIP "${mpl}" mpl)
+    file(READ "${lizenzen}/zlib-LICENSE" zlib_lizenz)
+    string(STRIP "${zlib_lizenz}" zlib_lizenz)
+    file(READ "${ausgabe}" text)
+
+    string(CONCAT text "${text}"
+        "\n======================================================================\n"
+        "libxlsxwriter und zlib in oee-rechner.exe\n"
+        "======================================================================\n"
+        "\n"
+        "Für die Excel-Arbeitsmappen enthält oee-rechner.exe die Bibliothek\n"
+        "libxlsxwriter und die Kompressionsbibliothek zlib, beide statisch gebunden\n"
+        "und übersetzt aus den Debian-Quellpaketen libxlsxwriter in der Version\n"
+        "${xlsx_version} und zlib in der Version ${zlib_version}\n"
+        "(\"apt-get source ${xlsx_quelle}\" und \"apt-get source ${zlib_quelle}\").\n"
+        "scripts/lib/xlsx-windows.sh im Quelltext des OEE-Rechners baut sie und\n"
+        "nennt die kleinen Korrekturen, die es dabei an libxlsxwriter vornimmt (damit\n"
+        "Dateinamen unter Windows als Unicode ankommen).\n"
+        "\n"
+        "----------------------------------------------------------------------\n"
+        "libxlsxwriter ${xlsx_version}\n"
+        "Lizenz: BSD-2-Clause (FreeBSD-Lizenz)\n"
+        "\n"
+        "libxlsxwriter bringt Code Dritter mit, der mit übersetzt ist: queue.h und\n"
+        "tree.h aus FreeBSD (BSD-Lizenzen), minizip aus zlib (zlib-Lizenz),\n"
+        "tmpfileplus (Mozilla Public License 2.0, Text unten; sein Quelltext liegt\n"
+        "im Quellpaket libxlsxwriter unter third_party/tmpfileplus) und emyg_dtoa\n"
+        "(MIT-Lizenz). Die MD5-Funktionen, die der Text ebenfalls nennt, sind nicht\n"
+        "übersetzt. Der Lizenztext von libxlsxwriter mit allen diesen Teilen:\n"
+        "\n"
+        "${xlsx_lizenz}\n"
+        "\n"
+        "----------------------------------------------------------------------\n"
+        "zlib ${zlib_version}\n"
+        "Lizenz: Zlib\n"
+        "\n"
+        "${zlib_lizenz}\n"
+        "\n"
+        "----------------------------------------------------------------------\n"
+        "Mozilla Public License 2.0 (für tmpfileplus in libxlsxwriter)\n"
+        "\n"
+        "${mpl}\n")
+    _oee_crlf_schreiben("${ausgabe}" "${text}")
+endfunction()

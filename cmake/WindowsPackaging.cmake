@@ -30,6 +30,10 @@ oee_text_fuer_windows("${_lgpl}" "${_stufe}/LGPL-3.0.txt")
 oee_text_fuer_windows("${_gpl}" "${_stufe}/GPL-3.0.txt")
 oee_drittanbieter_hinweise("${_lizenzen}" "${_stufe}/DRITTANBIETER.txt" "${Qt6_VERSION}"
                            "${_qt_quellversion}")
+# The static libxlsxwriter and its zlib, once the program links them.
+if(TARGET oee::xlsxwriter)
+    oee_xlsx_hinweise_anhaengen("${OEE_XLSX_WINDOWS}/lizenzen" "${_stufe}/DRITTANBIETER.txt")
+endif()
 set(_texte LIESMICH.txt LIZENZ.txt LGPL-3.0.txt GPL-3.0.txt DRITTANBIETER.txt)
 
 # Windows readers expect CR LF in a .txt.

@@ -13,7 +13,7 @@ source "$ROOT/scripts/lib/apt.sh"
 PAKETE=(
     cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev qt6-translations-l10n
-    libbenchmark-dev
+    libbenchmark-dev libxlsxwriter-dev python3-openpyxl
     xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 x11-apps netpbm openbox
     dbus-x11 at-spi2-core python3-pyatspi xdotool xclip
     appstream desktop-file-utils dpkg-dev file
@@ -22,12 +22,15 @@ PAKETE=(
 )
 
 # The Windows stage: build tools, cross compiler, Qt's source and the host Qt
-# whose tools (moc, uic, rcc) the cross build runs, Wine with a German locale
+# whose tools (moc, uic, rcc) the cross build runs, the libxlsxwriter and zlib
+# whose versions the static libxlsxwriter for Windows is built from, the
+# reader of the workbooks in the tests, Wine with a German locale
 # and the fonts its tests use, the MSI tools, the icon tools, and what its
 # window test uses.
 # shellcheck disable=SC2034 # the scripts that source this file use it
 PAKETE_WINDOWS=(
     cmake ninja-build mingw-w64 dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n locales
+    libxlsxwriter-dev zlib1g-dev python3-openpyxl
     wine wine64 fonts-liberation2 wixl msitools librsvg2-bin icoutils
     xvfb xauth x11-utils x11-apps netpbm xdotool xclip python3
 )
