@@ -4,6 +4,8 @@
 #include "platform/DateiSchreiben.h"
 #include "series/VerlaufCsv.h"
 #include "series/VerlaufLeser.h"
+#include "series/VerlaufXlsx.h"
+#include "version/vinfo.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -45,14 +47,15 @@ QString Verwendung() {
         "  --verlauf PFAD…  .oee-Dateien und Ordner einer Auswertungsreihe\n"
         "  --gruppe G       Summen je Linie, Tag, Woche oder Monat\n"
         "  --ausgabe DATEI  schreibt die Reihe (oder die eine Auswertung) in DATEI, ohne ein\n"
-        "                   Fenster zu zeigen: .csv für eine Tabellenkalkulation\n"
+        "                   Fenster zu zeigen: .xlsx als Excel-Arbeitsmappe, .csv für\n"
+        "                   jede Tabellenkalkulation\n"
         "  --help           zeigt diese Hilfe\n"
         "\n"
         "Rückgabewert: 0, wenn die Datei geschrieben wurde; 1, wenn nichts geschrieben werden\n"
         "konnte (Meldung auf der Standardfehlerausgabe).\n"
         "\n"
         "Beispiel, der Wochenbericht aller Linien mit Tagessummen:\n"
-        "  oee-rechner --verlauf Auswertungen/KW50 --gruppe tag --ausgabe KW50.csv\n");
+        "  oee-rechner --verlauf Auswertungen/KW50 --gruppe tag --ausgabe KW50.xlsx\n");
 }
 
 int OhneFensterAusfuehren(const TAufruf& Aufruf) {
@@ -67,8 +70,8 @@ int OhneFensterAusfuehren(const TAufruf& Aufruf) {
     }
     const QFileInfo Ziel(Aufruf.Ausgabe);
     const QString Art = Ziel.suffix().toLower();
-    if (Art != QLatin1String("csv")) {
-        Melden(QStringLiteral("Unbekannte Art der Ausgabe „%1“: erlaubt ist .csv.")
+    if (Art != QLatin1String("csv") && Art != QLatin1String("xlsx")) {
+        Melden(QStringLiteral("Unbekannte Art der Ausgabe „%1“: erlaubt sind .xlsx und .csv.")
                    .arg(Ziel.fileName()));
         return 1;
     }
@@ -85,7 +88,15 @@ int OhneFensterAusfuehren(const TAufruf& Aufruf) {
                    .arg(Pfade.join(QStringLiteral(", "))));
         return 1;
     }
-    const QString Fehler = DateiSchreiben(Ziel.absoluteFilePath(), VerlaufAlsCsv(Verlauf));
+    QString Fehler;
+    const QByteArray Inhalt = Art == QLatin1String("csv")
+                                  ? VerlaufAlsCsv(Verlauf)
+                                  : VerlaufAlsXlsx(Verlauf,
+                                                   QStringLiteral("OEE-Rechner ") +
+                                                       QString::fromStdString(Dateiversion()),
+                                                   Fehler);
+    if (Fehler.isEmpty())
+        Fehler = DateiSchreiben(Ziel.absoluteFilePath(), Inhalt);
     if (!Fehler.isEmpty()) {
         Melden(Fehler);
         return 1;

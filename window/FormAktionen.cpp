@@ -1,6 +1,7 @@
 #include "window/FormAktionen.h"
 
 #include "platform/Application.h"
+#include "report/Arbeitsmappe.h"
 #include "report/DiagrammBild.h"
 #include "report/ErgebnisBericht.h"
 #include "version/vinfo.h"
@@ -170,10 +171,12 @@ QString TFormAktionen::UeberText() {
                           "Berechnet die Gesamtanlageneffektivität (OEE) einer Produktionslinie "
                           "über einen Betrachtungszeitraum und zeigt ihre Verlustkaskade.\n\n"
                           "Lizenz: MIT. Das Programm verwendet Qt %2 unter der GNU Lesser General "
-                          "Public License, Version 3 (LGPL 3). Die Lizenztexte, die Hinweise zum "
-                          "Code Dritter in Qt und woher dessen Quelltext kommt, liegen dem "
-                          "Programm bei.")
-        .arg(QString::fromStdString(Dateiversion()), QString::fromLatin1(qVersion()));
+                          "Public License, Version 3 (LGPL 3), und für die Excel-Arbeitsmappen "
+                          "libxlsxwriter %3 (BSD-2-Clause) mit zlib (zlib-Lizenz). Die "
+                          "Lizenztexte, die Hinweise zum Code Dritter in Qt und libxlsxwriter und "
+                          "woher dessen Quelltext kommt, liegen dem Programm bei.")
+        .arg(QString::fromStdString(Dateiversion()), QString::fromLatin1(qVersion()),
+             QString::fromLatin1(ArbeitsmappenVersion()));
 }
 
 void TFormAktionen::UeberZeigen() {

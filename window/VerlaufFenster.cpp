@@ -9,6 +9,8 @@
 #include "series/VerlaufModell.h"
 #include "series/VerlaufTabelle.h"
 #include "series/VerlaufTrendZugang.h"
+#include "series/VerlaufXlsx.h"
+#include "version/vinfo.h"
 #include "window/Dialoge.h"
 #include "window/Dokument.h"
 
@@ -69,6 +71,7 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O))),
       FEntfernen(Aktion(QStringLiteral("&Entfernen"), QKeySequence(QKeySequence::Delete))),
       FLeeren(Aktion(QStringLiteral("&Leeren"), QKeySequence())),
+      FXlsxSpeichern(Aktion(QStringLiteral("Als &Excel-Tabelle speichern…"), QKeySequence())),
       FCsvSpeichern(Aktion(QStringLiteral("Als &CSV speichern…"), QKeySequence())),
       FSchliessen(Aktion(QStringLiteral("&Schließen"), QKeySequence(Qt::CTRL | Qt::Key_W))),
       FErgebnisseKopieren(Aktion(QStringLiteral("Ergebnisse &kopieren"),
@@ -144,11 +147,23 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
         FModell->Leeren();
         Aktualisieren();
     });
+    connect(FXlsxSpeichern, &QAction::triggered, this, [this] {
+        Geschuetzt([this] {
+            Exportieren(QStringLiteral("Als Excel-Tabelle speichern"),
+                        QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"), QStringLiteral("xlsx"),
+                        [this](QString& Fehler) {
+                            return VerlaufAlsXlsx(FModell->Verlauf(),
+                                                  QStringLiteral("OEE-Rechner ") +
+                                                      QString::fromStdString(Dateiversion()),
+                                                  Fehler);
+                        });
+        });
+    });
     connect(FCsvSpeichern, &QAction::triggered, this, [this] {
         Geschuetzt([this] {
             Exportieren(QStringLiteral("Als CSV speichern"), QStringLiteral("CSV-Dateien (*.csv)"),
                         QStringLiteral("csv"),
-                        [this] { return VerlaufAlsCsv(FModell->Verlauf()); });
+                        [this](QString&) { return VerlaufAlsCsv(FModell->Verlauf()); });
         });
     });
     connect(FSchliessen, &QAction::triggered, this, &QWidget::close);
@@ -197,7 +212,7 @@ void TVerlaufFenster::MenuesBauen() {
     Datei->addSeparator();
     Datei->addActions({FEntfernen, FLeeren});
     Datei->addSeparator();
-    Datei->addAction(FCsvSpeichern);
+    Datei->addActions({FXlsxSpeichern, FCsvSpeichern});
     Datei->addSeparator();
     Datei->addAction(FSchliessen);
     Leiste->addMenu(QStringLiteral("&Bearbeiten"))->addAction(FErgebnisseKopieren);
@@ -276,7 +291,8 @@ void TVerlaufFenster::Kopieren() {
 }
 
 void TVerlaufFenster::Exportieren(const QString& Titel, const QString& Filter,
-                                  const QString& Endung, const std::function<QByteArray()>& Daten) {
+                                  const QString& Endung,
+                                  const std::function<QByteArray(QString& Fehler)>& Daten) {
     TDateiWahl Wahl;
     Wahl.Speichern = true;
     Wahl.Titel = Titel;
@@ -286,7 +302,11 @@ void TVerlaufFenster::Exportieren(const QString& Titel, const QString& Filter,
     const QString Datei = DateiWaehlen(this, Wahl);
     if (Datei.isEmpty())
         return;
-    if (const QString Fehler = DateiSchreiben(Datei, Daten()); !Fehler.isEmpty())
+    QString Fehler;
+    const QByteArray Inhalt = Daten(Fehler);
+    if (Fehler.isEmpty())
+        Fehler = DateiSchreiben(Datei, Inhalt);
+    if (!Fehler.isEmpty())
         ShowMessage(Fehler);
 }
 
@@ -317,6 +337,7 @@ void TVerlaufFenster::Aktualisieren() {
     FEntfernen->setEnabled(Frei && Anzahl > 0);
     FLeeren->setEnabled(Frei && Anzahl > 0);
     FCsvSpeichern->setEnabled(Frei && Anzahl > 0);
+    FXlsxSpeichern->setEnabled(Frei && Anzahl > 0);
     FGruppen->setEnabled(Frei);
 }
 

@@ -48,6 +48,7 @@ public:
     QAction* Entfernen() const { return FEntfernen; }
     QAction* Leeren() const { return FLeeren; }
     QAction* ErgebnisseKopieren() const { return FErgebnisseKopieren; }
+    QAction* XlsxSpeichern() const { return FXlsxSpeichern; }
     QAction* CsvSpeichern() const { return FCsvSpeichern; }
 
 signals:
@@ -69,9 +70,10 @@ private:
     void AuswahlEntfernen();
     void Kopieren();
     // Asks where to, with a name beside the last folder read, and writes
-    // what Daten makes there through the checked path.
+    // what Daten makes there through the checked path; a message from
+    // either goes into a box.
     void Exportieren(const QString& Titel, const QString& Filter, const QString& Endung,
-                     const std::function<QByteArray()>& Daten);
+                     const std::function<QByteArray(QString& Fehler)>& Daten);
     void ZeileOeffnen(const QModelIndex& Index);
     void Gelesen(const TVerlauf& Verlauf);
     void Aktualisieren();
@@ -92,6 +94,7 @@ private:
     QAction* FOrdnerHinzufuegen;
     QAction* FEntfernen;
     QAction* FLeeren;
+    QAction* FXlsxSpeichern;
     QAction* FCsvSpeichern;
     QAction* FSchliessen;
     QAction* FErgebnisseKopieren;

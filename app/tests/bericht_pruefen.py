@@ -1,10 +1,12 @@
 """Reads a report the program wrote, as a spreadsheet or a person would, and
 checks it against the figures woche.py worked out.
 
-Usage: bericht_pruefen.py ERWARTET.json DATEI.csv
-Exits non-zero with the first difference.
+Usage: bericht_pruefen.py ERWARTET.json DATEI.csv|DATEI.xlsx
+Exits non-zero with the first difference. The workbook is read with
+openpyxl, an independent reader.
 """
 import csv
+import datetime
 import io
 import json
 import re
@@ -60,10 +62,71 @@ def csv_pruefen(erwartet, pfad):
           f"{soll['Gesamtmenge']} Stück, OEE {gesamt[spalte['OEE [%]']]} %")
 
 
+def xlsx_pruefen(erwartet, pfad):
+    import openpyxl
+    mappe = openpyxl.load_workbook(pfad)
+    assert mappe.sheetnames == ["Verlauf", "Verluste", "Nicht gelesen"], mappe.sheetnames
+    assert (mappe.properties.creator or "").startswith("OEE-Rechner "), mappe.properties.creator
+    blatt = mappe["Verlauf"]
+    zeilen = list(blatt.iter_rows())
+    assert [z.value for z in zeilen[0]] == SPALTEN, [z.value for z in zeilen[0]]
+    assert blatt.freeze_panes == "A2", blatt.freeze_panes
+    assert blatt.auto_filter.ref == f"A1:W{len(zeilen)}", blatt.auto_filter.ref
+    spalte = {name: i for i, name in enumerate(SPALTEN)}
+    namen = [z[0].value for z in zeilen[1:]]
+    breite = blatt.column_dimensions["A"].width
+    assert breite >= max(len(n) for n in namen), (breite, namen)
+    for z in zeilen[1:]:
+        for name in ("Von", "Bis"):
+            zelle = z[spalte[name]]
+            assert zelle.value is None or isinstance(zelle.value, datetime.datetime), zelle.value
+        for name in SPALTEN[5:-1]:
+            zelle = z[spalte[name]]
+            assert zelle.value is None or isinstance(zelle.value, (int, float)), (name, zelle.value)
+            if name in FAKTOREN and zelle.value is not None:
+                assert zelle.number_format == "0.0 %", zelle.number_format
+                assert 0 < zelle.value <= 1, (name, zelle.value)
+    wert = lambda z, name: z[spalte[name]].value
+    assert sum(1 for n in namen if n.endswith(".oee")) == erwartet["dateien"]
+    tage = {z[0].value[len("Summe "):]: wert(z, "Gesamtmenge")
+            for z in zeilen if str(z[0].value).startswith("Summe ")}
+    assert tage == erwartet["tage"], tage
+    gesamt, soll = zeilen[-1], erwartet["gesamt"]
+    assert gesamt[0].value == "Gesamt" and gesamt[0].font.b, gesamt[0].value
+    assert wert(gesamt, "Gesamtmenge") == soll["Gesamtmenge"], wert(gesamt, "Gesamtmenge")
+    for name in ("Betriebszeit", "Produktionszeit", "Störzeit", "Rüstzeit"):
+        gleich(wert(gesamt, name), soll[name.replace("ö", "oe").replace("ü", "ue")], 1e-9, name)
+    for name in FAKTOREN:
+        gleich(wert(gesamt, name), soll[name], 1e-12, name)
+    assert wert(gesamt, "Von") == datetime.datetime(2026, 12, 7, 6, 0), wert(gesamt, "Von")
+
+    verluste = list(mappe["Verluste"].iter_rows(values_only=True))
+    assert verluste[0] == ("Verlust", "Minuten", "Anteil", "Kumuliert"), verluste[0]
+    rang = verluste[1:]
+    assert sorted(r[0] for r in rang) == sorted(["Störungen", "Rüsten", "Stockungen",
+                                                "Geschwindigkeit", "Ausschuss"]), rang
+    assert [r[1] for r in rang] == sorted((r[1] for r in rang), reverse=True), rang
+    minuten = {r[0]: r[1] for r in rang}
+    gleich(minuten["Störungen"], soll["Stoerzeit"], 1e-9, "Störungen")
+    gleich(minuten["Rüsten"], soll["Ruestzeit"], 1e-9, "Rüsten")
+    gleich(minuten["Ausschuss"], soll["Ausschusszeit"], 1e-9, "Ausschuss")
+    gleich(sum(r[2] for r in rang), 1, 1e-9, "Anteile")
+    gleich(rang[-1][3], 1, 1e-9, "Kumuliert")
+
+    nicht = list(mappe["Nicht gelesen"].iter_rows(values_only=True))
+    assert nicht[0] == ("Datei", "Grund") and len(nicht) == 2, nicht
+    assert nicht[1][0].replace("\\", "/").endswith("/kaputt.OEE") and nicht[1][1], nicht[1]
+    print(f"Arbeitsmappe: {len(zeilen) - 1} Zeilen, {len(tage)} Tagessummen, Gesamt "
+          f"{soll['Gesamtmenge']} Stück, OEE {wert(gesamt, 'OEE'):.4f}; Verluste: "
+          + ", ".join(f"{r[0]} {r[1]:.0f} min" for r in rang))
+
+
 if __name__ == "__main__":
     erwartet = json.load(open(sys.argv[1], encoding="utf-8"))
     datei = sys.argv[2]
     if datei.lower().endswith(".csv"):
         csv_pruefen(erwartet, datei)
+    elif datei.lower().endswith(".xlsx"):
+        xlsx_pruefen(erwartet, datei)
     else:
         sys.exit(f"unbekannte Art: {datei}")

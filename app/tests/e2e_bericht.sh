@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program writes reports from the command line, without a window
 # and without a display: a week of two lines' shifts and a broken file,
-# grouped by day, as CSV, read back by Python as a spreadsheet would and
-# checked against the figures worked out from the generated files. And what
+# grouped by day, as CSV and as an Excel workbook, read back by Python (its
+# csv module, openpyxl) as a spreadsheet would and checked against the
+# figures worked out from the generated files, under German settings. And what
 # cannot be written ends with exit code 1 and one German line on stderr,
 # the old file untouched.
 # Usage: e2e_bericht.sh <executable> [wine]
@@ -21,8 +22,12 @@ else
     e2e_ordner
 fi
 # No display of any kind: the program picks its offscreen platform itself.
+# German settings, decimal comma included.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export LANG=de_DE.UTF-8
+deutsches_locale_sicherstellen
+export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+# Debian's Python, with openpyxl, whatever else PATH offers.
+PYTHON=/usr/bin/python3
 
 pfad() { if [[ -n "$WINE" ]]; then wine_pfad "$1"; else printf '%s' "$1"; fi; }
 # oee_rechner <args...>: the program, its stdout and stderr into ARBEIT.
@@ -37,17 +42,19 @@ oee_rechner() {
 }
 
 ORDNER="$ARBEIT/Woche 50"
-python3 "$HIER/woche.py" "$ORDNER" >"$ARBEIT/erwartet.json"
+"$PYTHON" "$HIER/woche.py" "$ORDNER" >"$ARBEIT/erwartet.json"
 
 oee_rechner --help || fehler "--help endete mit $?"
 grep -q '^Aufruf: oee-rechner' "$ARBEIT/aus.txt" || fehler "--help ohne Aufruf: $(cat "$ARBEIT/aus.txt")"
 
-oee_rechner --verlauf "$(pfad "$ORDNER")" --gruppe tag --ausgabe "$(pfad "$ARBEIT/KW50.csv")" ||
-    fehler "CSV: Rückgabewert $?; $(cat "$ARBEIT/fehler.txt")"
-grep -q 'nicht gelesen: .*kaputt\.OEE' "$ARBEIT/fehler.txt" ||
-    fehler "die kaputte Datei fehlt auf stderr: $(cat "$ARBEIT/fehler.txt")"
-python3 "$HIER/bericht_pruefen.py" "$ARBEIT/erwartet.json" "$ARBEIT/KW50.csv" ||
-    fehler "die CSV-Datei stimmt nicht"
+for art in csv xlsx; do
+    oee_rechner --verlauf "$(pfad "$ORDNER")" --gruppe tag --ausgabe "$(pfad "$ARBEIT/KW50.$art")" ||
+        fehler "$art: Rückgabewert $?; $(cat "$ARBEIT/fehler.txt")"
+    grep -q 'nicht gelesen: .*kaputt\.OEE' "$ARBEIT/fehler.txt" ||
+        fehler "$art: die kaputte Datei fehlt auf stderr: $(cat "$ARBEIT/fehler.txt")"
+    "$PYTHON" "$HIER/bericht_pruefen.py" "$ARBEIT/erwartet.json" "$ARBEIT/KW50.$art" ||
+        fehler "KW50.$art stimmt nicht"
+done
 
 # Nothing to write: exit 1, one German line, an old file left as it was.
 mkdir "$ARBEIT/leer"

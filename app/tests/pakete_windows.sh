@@ -50,5 +50,10 @@ for text in "The FreeType Project LICENSE" "HarfBuzz is licensed under the so-ca
     "PCRE2 LICENCE"; do
     grep -q "$text" "$H" || fehler "DRITTANBIETER.txt enthält nicht: $text"
 done
+# The workbook library linked into the program, with its source and texts.
+grep -q "apt-get source libxlsxwriter=" "$H" || fehler "DRITTANBIETER.txt sagt nicht, woher libxlsxwriter kommt"
+for text in "Redistribution and use in source and binary forms" "Mozilla Public License"; do
+    grep -q "$text" "$H" || fehler "DRITTANBIETER.txt enthält nicht: $text"
+done
 ((FEHLER == 0)) && echo "Zip und MSI: ${INHALT[*]}; Hinweise zu $(grep -c '^Im Qt-Quelltext: ' "$H") Teilen von Qt"
 exit "$FEHLER"

@@ -142,16 +142,25 @@ private slots:
         QCOMPARE(Verlauf->Modell().rowCount(), 5);
     }
 
-    // "Als CSV speichern…" writes where the dialog says, beside the folder
-    // read; a place that cannot be written gets the reason in a box and no
-    // file.
-    void csvSpeichern_data() {
+    // "Als Excel-Tabelle speichern…" and "Als CSV speichern…" write where
+    // the dialog says, the name offered beside the folder read; a place that
+    // cannot be written gets the reason in a box and no file. (What the files
+    // hold, a spreadsheet's reader checks end to end.)
+    void exportieren_data() {
+        QTest::addColumn<QString>("Endung");
         QTest::addColumn<QString>("Ziel");
         QTest::addColumn<bool>("Geschrieben");
-        QTest::newRow("geschrieben") << "verlauf.csv" << true;
-        QTest::newRow("kein Ordner") << "fehlt/verlauf.csv" << false;
+        QTest::newRow("csv") << "csv"
+                             << "verlauf.csv" << true;
+        QTest::newRow("csv, kein Ordner") << "csv"
+                                          << "fehlt/verlauf.csv" << false;
+        QTest::newRow("xlsx") << "xlsx"
+                              << "verlauf.xlsx" << true;
+        QTest::newRow("xlsx, kein Ordner") << "xlsx"
+                                           << "fehlt/verlauf.xlsx" << false;
     }
-    void csvSpeichern() {
+    void exportieren() {
+        QFETCH(QString, Endung);
         QFETCH(QString, Ziel);
         QFETCH(bool, Geschrieben);
         QStringList Vorschlaege;
@@ -163,12 +172,12 @@ private slots:
         };
         SetDialogHooks(Hooks);
         Meldungen.clear();
-        QVERIFY(Verlauf->CsvSpeichern()->isEnabled());
-        Verlauf->CsvSpeichern()->trigger();
+        QAction* Befehl = Endung == "csv" ? Verlauf->CsvSpeichern() : Verlauf->XlsxSpeichern();
+        QVERIFY(Befehl->isEnabled());
+        Befehl->trigger();
         SetDialogHooks(Alt);
-        // Beside the folder read last.
         QCOMPARE(Vorschlaege,
-                 QStringList{QFileInfo(Ordner.path()).absolutePath() + "/OEE-Verlauf.csv"});
+                 QStringList{QFileInfo(Ordner.path()).absolutePath() + "/OEE-Verlauf." + Endung});
         QFile Datei(Ordner.filePath(Ziel));
         QCOMPARE(Datei.exists(), Geschrieben);
         QCOMPARE(Meldungen.size(), Geschrieben ? 0 : 1);
@@ -178,7 +187,12 @@ private slots:
             return;
         }
         QVERIFY(Datei.open(QIODevice::ReadOnly));
-        const QStringList Zeilen = QString::fromUtf8(Datei.readAll()).split("\r\n");
+        const QByteArray Inhalt = Datei.readAll();
+        if (Endung == "xlsx") {
+            QVERIFY(Inhalt.startsWith("PK\x03\x04")); // a zip, as every workbook
+            return;
+        }
+        const QStringList Zeilen = QString::fromUtf8(Inhalt).split("\r\n");
         QVERIFY(Zeilen.front().startsWith("\xEF\xBB\xBF"
                                           "Datei;Linie;Schicht;Von;Bis;"));
         // The header, every row as shown, and the empty rest after the last
