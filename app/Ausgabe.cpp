@@ -1,7 +1,10 @@
 #include "app/Ausgabe.h"
 
 #include "app/Aufruf.h"
+#include "oeefile/OeeDatei.h"
 #include "platform/DateiSchreiben.h"
+#include "report/AuswertungXlsx.h"
+#include "report/FeldFiguren.h"
 #include "series/VerlaufCsv.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufXlsx.h"
@@ -10,6 +13,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -32,6 +36,34 @@ TVerlauf SerieLesen(const QStringList& Pfade, TGruppierung Gruppierung) {
     Leser.Starten(Pfade, Ergebnis);
     Schleife.exec();
     return Ergebnis;
+}
+
+QString Programm() {
+    return QStringLiteral("OEE-Rechner ") + QString::fromStdString(Dateiversion());
+}
+
+// One evaluation as the workbook of the main window, without the window:
+// the file's entries evaluated, every figure as the window would show it.
+QByteArray EinzelneMappe(const QString& Datei, QString& Fehler) {
+    const TOeeGelesen Gelesen = OeeDatei::Lesen(Datei);
+    if (!Gelesen.Gelungen()) {
+        Fehler = Gelesen.Fehler;
+        return {};
+    }
+    TAuswertungsMappe Mappe;
+    Gelesen.Eintraege.In(Mappe.Figuren);
+    if (const std::int32_t Code = Mappe.Figuren.Berechne(); Code != 0) {
+        Fehler = QString::fromStdString(TOEE::FehlerText(Code));
+        return {};
+    }
+    Mappe.Von = Gelesen.Eintraege.Startzeitpunkt;
+    Mappe.Bis = Gelesen.Eintraege.Endezeitpunkt;
+    TErgebnisBericht& Bericht = Mappe.Bericht;
+    Bericht.Titel = Programm();
+    Bericht.AngabenEintragen(Gelesen.Eigenschaften);
+    for (const TFeld& Feld : Felder)
+        Bericht.ZeileAnfuegen(Feld, FeldText(Feld, Mappe.Figuren));
+    return Mappe.Daten(Fehler);
 }
 
 } // namespace
@@ -82,19 +114,36 @@ int OhneFensterAusfuehren(const TAufruf& Aufruf) {
         Melden(QStringLiteral("Nichts zu schreiben: eine .oee-Datei oder --verlauf PFAD angeben."));
         return 1;
     }
+    QString Fehler;
+    if (!Aufruf.MitVerlauf && Art == QLatin1String("xlsx")) {
+        const QByteArray Inhalt = EinzelneMappe(Aufruf.Datei, Fehler);
+        if (Fehler.isEmpty())
+            Fehler = DateiSchreiben(Ziel.absoluteFilePath(), Inhalt);
+        if (!Fehler.isEmpty())
+            Melden(Fehler);
+        return Fehler.isEmpty() ? 0 : 1;
+    }
     const TVerlauf Verlauf = SerieLesen(Pfade, Aufruf.Gruppierung);
     if (Verlauf.Auswertungen().isEmpty()) {
         Melden(QStringLiteral("Keine Auswertung gefunden in: %1")
                    .arg(Pfade.join(QStringLiteral(", "))));
         return 1;
     }
-    QString Fehler;
+    // Files none of which could be read make no report: their reasons are
+    // all it would hold.
+    const auto& Alle = Verlauf.Auswertungen();
+    if (std::none_of(Alle.cbegin(), Alle.cend(),
+                     [](const TVerlaufAuswertung& A) { return A.Gelesen; })) {
+        Melden(Alle.size() == 1
+                   ? Alle.front().Grund
+                   : QStringLiteral("Keine der %1 Dateien lässt sich lesen, zuerst: %2")
+                         .arg(Alle.size())
+                         .arg(Alle.front().Grund));
+        return 1;
+    }
     const QByteArray Inhalt = Art == QLatin1String("csv")
                                   ? VerlaufAlsCsv(Verlauf)
-                                  : VerlaufAlsXlsx(Verlauf,
-                                                   QStringLiteral("OEE-Rechner ") +
-                                                       QString::fromStdString(Dateiversion()),
-                                                   Fehler);
+                                  : VerlaufAlsXlsx(Verlauf, Programm(), Fehler);
     if (Fehler.isEmpty())
         Fehler = DateiSchreiben(Ziel.absoluteFilePath(), Inhalt);
     if (!Fehler.isEmpty()) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Formate = 6;
+constexpr int Formate = 9;
 constexpr qsizetype ZelleHoechstens = 32767; // characters a cell holds
 
 // The C library's number locale while the workbook exists: libxlsxwriter
@@ -71,7 +71,9 @@ TArbeitsmappe::TArbeitsmappe() : D(std::make_unique<TDaten>()) {
     D->Mappe = workbook_new_opt(D->Datei.constData(), &Optionen);
     if (!D->Mappe)
         return;
-    const char* Zahlformat[Formate] = {nullptr, nullptr, "0", "0.00", "0.0 %", "DD.MM.YYYY hh:mm"};
+    const char* Zahlformat[Formate] = {nullptr,   nullptr,         "0",
+                                       "0.00",    "0.0 %",         "DD.MM.YYYY hh:mm",
+                                       "+0;-0;0", "+0.00;-0.00;0", "+0.0 %;-0.0 %;0.0 %"};
     for (int I = 0; I < Formate; ++I)
         for (const bool IstFett : {false, true}) {
             lxw_format* F = workbook_add_format(D->Mappe);

@@ -19,11 +19,15 @@ class TArbeitsmappe {
 public:
     enum class TFormat {
         Text,
-        Kopf,     // bold
-        Ganz,     // "0": minutes and pieces, the whole value kept
-        Zahl,     // "0.00"
-        Anteil,   // "0.0 %": a fraction shown as a percentage
-        Zeitpunkt // "DD.MM.YYYY hh:mm"
+        Kopf,      // bold
+        Ganz,      // "0": minutes and pieces, the whole value kept
+        Zahl,      // "0.00"
+        Anteil,    // "0.0 %": a fraction shown as a percentage
+        Zeitpunkt, // "DD.MM.YYYY hh:mm"
+        // A change, with its sign: "+0", "+0.00", "+0.0 %".
+        AenderungGanz,
+        AenderungZahl,
+        AenderungAnteil
     };
 
     TArbeitsmappe();

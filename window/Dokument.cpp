@@ -3,7 +3,9 @@
 #include "platform/Application.h"
 #include "platform/DateiSchreiben.h"
 #include "platform/MessageBox.h"
+#include "report/AuswertungXlsx.h"
 #include "report/PdfBlatt.h"
+#include "report/Vergleich.h"
 #include "version/vinfo.h"
 #include "window/Dialoge.h"
 #include "window/FormUnit.h"
@@ -137,18 +139,49 @@ bool TDokument::SpeichernUnter() {
     return !Datei.isEmpty() && SpeichernNach(Datei);
 }
 
-void TDokument::PdfExportieren() {
-    const TOeeEintraege Eintraege = FFenster.EintraegeUebernehmen();
+QString TDokument::ExportZiel(const TOeeEintraege& Eintraege, const QString& Titel,
+                              const QString& Filter, const QString& Endung) const {
     TDateiWahl Wahl;
     Wahl.Speichern = true;
-    Wahl.Titel = QStringLiteral("Als PDF exportieren");
+    Wahl.Titel = Titel;
     // Beside the open file and named after it; else from the period's start.
     const QString Name =
         FPfad.isEmpty() ? VorschlagName(Eintraege) : QFileInfo(FPfad).completeBaseName();
-    Wahl.Vorschlag = Ordner() + QLatin1Char('/') + Name + QStringLiteral(".pdf");
-    Wahl.Filter = QStringLiteral("PDF-Dateien (*.pdf)");
-    Wahl.Endung = QStringLiteral("pdf");
-    const QString Datei = DateiWaehlen(&FFenster, Wahl);
+    Wahl.Vorschlag = Ordner() + QLatin1Char('/') + Name + QLatin1Char('.') + Endung;
+    Wahl.Filter = Filter;
+    Wahl.Endung = Endung;
+    return DateiWaehlen(&FFenster, Wahl);
+}
+
+void TDokument::XlsxSpeichern() {
+    const TOeeEintraege Eintraege = FFenster.EintraegeUebernehmen();
+    const QString Datei =
+        ExportZiel(Eintraege, QStringLiteral("Als Excel-Tabelle speichern"),
+                   QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"), QStringLiteral("xlsx"));
+    if (Datei.isEmpty())
+        return;
+    TAuswertungsMappe Mappe;
+    Mappe.Bericht = Bericht();
+    // The figures on show: the evaluation of the entries on show, which the
+    // command has just run.
+    Eintraege.In(Mappe.Figuren);
+    Mappe.Figuren.Berechne();
+    if (const TVergleich* Vergleich = FFenster.Vergleich())
+        Mappe.Vergleich = Vergleich->Figuren;
+    Mappe.Von = Eintraege.Startzeitpunkt;
+    Mappe.Bis = Eintraege.Endezeitpunkt;
+    QString Fehler;
+    const QByteArray Daten = Mappe.Daten(Fehler);
+    if (Fehler.isEmpty())
+        Fehler = DateiSchreiben(Datei, Daten);
+    if (!Fehler.isEmpty())
+        ShowMessage(Fehler);
+}
+
+void TDokument::PdfExportieren() {
+    const TOeeEintraege Eintraege = FFenster.EintraegeUebernehmen();
+    const QString Datei = ExportZiel(Eintraege, QStringLiteral("Als PDF exportieren"),
+                                     QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
     if (Datei.isEmpty())
         return;
     TPdfBlatt Blatt;

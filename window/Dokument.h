@@ -47,6 +47,9 @@ public:
     bool SpeichernUnter();
     // The evaluation as the window shows it, as a PDF sheet.
     void PdfExportieren();
+    // "Als Excel-Tabelle speichern…": the evaluation on show as a workbook,
+    // beside the open file and named after it.
+    void XlsxSpeichern();
 
     // Asks about changes that would be lost; false when the user cancels.
     bool AenderungenSichern();
@@ -59,6 +62,9 @@ public:
 
     // "OEE JJJJ-MM-TT" from the period's start.
     static QString VorschlagName(const TOeeEintraege& Eintraege);
+    // The file dialog of an export; an empty string when the user cancels.
+    QString ExportZiel(const TOeeEintraege& Eintraege, const QString& Titel, const QString& Filter,
+                       const QString& Endung) const;
 
 protected:
     bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;

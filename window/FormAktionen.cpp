@@ -46,6 +46,7 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))),
       FPdfExportieren(
           Aktion(QStringLiteral("Als &PDF exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
+      FXlsxSpeichern(Aktion(QStringLiteral("Als &Excel-Tabelle speichern…"), QKeySequence())),
       FEigenschaften(Aktion(QStringLiteral("&Eigenschaften…"), QKeySequence())),
       FBeenden(Aktion(QStringLiteral("&Beenden"), Beendentaste())),
       FBerechnen(Aktion(QStringLiteral("&Berechnen"), QKeySequence(Qt::Key_F9))),
@@ -78,6 +79,10 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
     Verbinden(FPdfExportieren, [this, &Dokument] {
         if (BerechnenAusloesen())
             Dokument.PdfExportieren();
+    });
+    Verbinden(FXlsxSpeichern, [this, &Dokument] {
+        if (BerechnenAusloesen())
+            Dokument.XlsxSpeichern();
     });
     Verbinden(FEigenschaften, [&Dokument] { Dokument.EigenschaftenBearbeiten(); });
     Verbinden(FBeenden, [this] { FFenster.close(); });
@@ -148,7 +153,7 @@ void TFormAktionen::MenuesFuellen(QMenuBar& Leiste) const {
     QMenu* Datei = Leiste.addMenu(QStringLiteral("&Datei"));
     Datei->addActions({FNeu, FOeffnen, FSpeichern, FSpeichernUnter});
     Datei->addSeparator();
-    Datei->addAction(FPdfExportieren);
+    Datei->addActions({FPdfExportieren, FXlsxSpeichern});
     Datei->addSeparator();
     Datei->addAction(FEigenschaften);
     Datei->addSeparator();

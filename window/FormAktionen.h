@@ -32,6 +32,7 @@ public:
     QAction* Speichern() const { return FSpeichern; }
     QAction* SpeichernUnter() const { return FSpeichernUnter; }
     QAction* PdfExportieren() const { return FPdfExportieren; }
+    QAction* XlsxSpeichern() const { return FXlsxSpeichern; }
     QAction* Eigenschaften() const { return FEigenschaften; }
     QAction* Beenden() const { return FBeenden; }
     QAction* Berechnen() const { return FBerechnen; }
@@ -72,6 +73,7 @@ private:
     QAction* FSpeichern;
     QAction* FSpeichernUnter;
     QAction* FPdfExportieren;
+    QAction* FXlsxSpeichern;
     QAction* FEigenschaften;
     QAction* FBeenden;
     QAction* FBerechnen;

@@ -10,6 +10,10 @@ if(NOT WIN32)
     oee_add_qtest(tst_form_pdf SOURCES tst_form_pdf.cpp FormFixture.h
                   LIBS oee_app oee_version_record)
     target_compile_definitions(tst_form_pdf PRIVATE OEE_PROJECT_VERSION="${PROJECT_VERSION}")
+    # "Als Excel-Tabelle speichern…", the workbook read by openpyxl.
+    oee_add_qtest(tst_form_xlsx SOURCES tst_form_xlsx.cpp FormFixture.h
+                  LIBS oee_app oee_version_record)
+    target_compile_definitions(tst_form_xlsx PRIVATE OEE_TESTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
 endif()
 
 # Its fonts on every platform, from the PDF's own bytes.

@@ -2,6 +2,7 @@
 checks it against the figures woche.py worked out.
 
 Usage: bericht_pruefen.py ERWARTET.json DATEI.csv|DATEI.xlsx
+       bericht_pruefen.py ERWARTET.json DATEI.xlsx NAME.oee  (one evaluation)
 Exits non-zero with the first difference. The workbook is read with
 openpyxl, an independent reader.
 """
@@ -121,10 +122,33 @@ def xlsx_pruefen(erwartet, pfad):
           + ", ".join(f"{r[0]} {r[1]:.0f} min" for r in rang))
 
 
+def auswertung_pruefen(erwartet, pfad, name):
+    import openpyxl
+    soll = erwartet["datei"][name]
+    mappe = openpyxl.load_workbook(pfad)
+    assert mappe.sheetnames == ["Auswertung"], mappe.sheetnames
+    zeilen = list(mappe["Auswertung"].iter_rows())
+    assert [z.value for z in zeilen[0]] == ["Bezeichnung", "Wert", "Einheit"], zeilen[0]
+    zeile = {z[0].value: z for z in zeilen[1:]}
+    assert zeile["Linie"][1].value == soll["Linie"], zeile["Linie"][1].value
+    assert zeile["Schicht"][1].value == soll["Schicht"], zeile["Schicht"][1].value
+    von = zeile["Betrachtungszeitraum von"][1]
+    assert von.value == datetime.datetime.fromisoformat(soll["Von"]), von.value
+    assert zeile["Gesamtmenge"][1].value == soll["Gesamtmenge"], zeile["Gesamtmenge"][1].value
+    assert zeile["Gesamtmenge"][2].value == "Stück", zeile["Gesamtmenge"][2].value
+    oee = zeile["OEE"][1]
+    assert oee.number_format == "0.0 %", oee.number_format
+    gleich(oee.value, soll["OEE"], 1e-12, "OEE")
+    print(f"Arbeitsmappe einer Auswertung: {len(zeilen) - 1} Zeilen, Gesamtmenge "
+          f"{soll['Gesamtmenge']} Stück, OEE {oee.value:.4f}")
+
+
 if __name__ == "__main__":
     erwartet = json.load(open(sys.argv[1], encoding="utf-8"))
     datei = sys.argv[2]
-    if datei.lower().endswith(".csv"):
+    if len(sys.argv) > 3:
+        auswertung_pruefen(erwartet, datei, sys.argv[3])
+    elif datei.lower().endswith(".csv"):
         csv_pruefen(erwartet, datei)
     elif datei.lower().endswith(".xlsx"):
         xlsx_pruefen(erwartet, datei)

@@ -56,6 +56,13 @@ for art in csv xlsx; do
         fehler "KW50.$art stimmt nicht"
 done
 
+# One evaluation, as the main window's workbook.
+EINE="Linie 1/07-Früh.oee"
+oee_rechner "$(pfad "$ORDNER/$EINE")" --ausgabe "$(pfad "$ARBEIT/eine.xlsx")" ||
+    fehler "eine Auswertung: Rückgabewert $?; $(cat "$ARBEIT/fehler.txt")"
+"$PYTHON" "$HIER/bericht_pruefen.py" "$ARBEIT/erwartet.json" "$ARBEIT/eine.xlsx" "$EINE" ||
+    fehler "eine.xlsx stimmt nicht"
+
 # Nothing to write: exit 1, one German line, an old file left as it was.
 mkdir "$ARBEIT/leer"
 echo alt >"$ARBEIT/alt.csv"
@@ -70,6 +77,7 @@ fehlschlag() { # <what> <args...>
 }
 fehlschlag "unbekannte Art" --verlauf "$(pfad "$ORDNER")" --ausgabe "$(pfad "$ARBEIT/KW50.txt")"
 fehlschlag "keine Auswertung" --verlauf "$(pfad "$ARBEIT/leer")" --ausgabe "$(pfad "$ARBEIT/alt.csv")"
+fehlschlag "kaputte Datei" "$(pfad "$ORDNER/kaputt.OEE")" --ausgabe "$(pfad "$ARBEIT/alt.csv")"
 fehlschlag "kein Ordner" --verlauf "$(pfad "$ORDNER")" --ausgabe "$(pfad "$ARBEIT/fehlt/KW50.csv")"
 [[ "$(cat "$ARBEIT/alt.csv")" == alt ]] || fehler "die alte Datei wurde verändert"
 [[ ! -e "$ARBEIT/KW50.txt" ]] || fehler "KW50.txt wurde geschrieben"

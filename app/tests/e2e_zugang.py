@@ -117,7 +117,7 @@ try:
                                    and gezeigt.append(a.name))
         return gezeigt
     erwartet = ["Neu", "Öffnen…", "Speichern", "Speichern unter…", "Als PDF exportieren…",
-                "Eigenschaften…", "Beenden"]
+                "Als Excel-Tabelle speichern…", "Eigenschaften…", "Beenden"]
     warten(lambda: eintraege() == erwartet, "die Einträge von Datei, gezeigt: "
            + repr(eintraege()))
     xdotool("key", "Escape", "Escape")

@@ -110,7 +110,8 @@ private slots:
         }
         QCOMPARE(Menues,
                  (QStringList{"&Datei: &Neu(Ctrl+N) Ö&ffnen…(Ctrl+O) &Speichern(Ctrl+S) "
-                              "Speichern &unter…(Ctrl+Shift+S) — Als &PDF exportieren…(Ctrl+P) — "
+                              "Speichern &unter…(Ctrl+Shift+S) — Als &PDF exportieren…(Ctrl+P) "
+                              "Als &Excel-Tabelle speichern…() — "
                               "&Eigenschaften…() — "
                               "&Beenden(" +
                                   Beendentaste().toString() + ")",

@@ -4,7 +4,8 @@ what the series over them must sum to.
 Usage: woche.py FOLDER  - writes FOLDER/Linie 1 and FOLDER/Linie 2 (two
 shifts a day from 07.12. to 13.12.2026 each) and FOLDER/kaputt.OEE (not
 JSON), and prints the expected figures as JSON: the Gesamt row's quantity,
-times and factors, the days' quantities, and the losses.
+times and factors, the days' quantities, the losses, and each file's line,
+shift, start, quantity and OEE.
 """
 import json
 import os
@@ -16,6 +17,7 @@ def schreiben(ordner):
              "Gutmengenzeit": 0.0, "Gesamtmenge": 0, "Stoerzeit": 0.0, "Ruestzeit": 0.0,
              "Ausschusszeit": 0.0}
     tage = {}
+    dateien = {}
     for linie in (1, 2):
         os.makedirs(f"{ordner}/Linie {linie}", exist_ok=True)
         for tag in range(7, 14):
@@ -49,13 +51,17 @@ def schreiben(ordner):
                 summe["Ruestzeit"] += 20
                 summe["Ausschusszeit"] += n - g
                 tage[f"{tag:02d}.12.2026"] = tage.get(f"{tag:02d}.12.2026", 0) + gesamt
+                dateien[f"Linie {linie}/{tag:02d}-{schicht}.oee"] = {
+                    "Linie": f"Linie {linie}", "Schicht": schicht, "Gesamtmenge": gesamt,
+                    "Von": f"2026-12-{tag:02d}T{stunde:02d}:00",
+                    "OEE": (p / b) * (n / p) * (g / n)}
     with open(f"{ordner}/kaputt.OEE", "w", encoding="utf-8") as f:
         f.write("{")
     summe["VF"] = summe["Produktionszeit"] / summe["Betriebszeit"]
     summe["LF"] = summe["Nutzungszeit"] / summe["Produktionszeit"]
     summe["QF"] = summe["Gutmengenzeit"] / summe["Nutzungszeit"]
     summe["OEE"] = summe["VF"] * summe["LF"] * summe["QF"]
-    return {"gesamt": summe, "tage": tage, "dateien": 28}
+    return {"gesamt": summe, "tage": tage, "dateien": 28, "datei": dateien}
 
 
 if __name__ == "__main__":
