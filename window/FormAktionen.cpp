@@ -46,7 +46,7 @@ TFormAktionen::TFormAktionen(TForm1& Fenster)
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))),
       FPdfExportieren(
           Aktion(QStringLiteral("Als &PDF exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
-      FXlsxSpeichern(Aktion(QStringLiteral("Als &Excel-Tabelle speichern…"), QKeySequence())),
+      FXlsxSpeichern(Aktion(QStringLiteral("Als E&xcel-Tabelle speichern…"), QKeySequence())),
       FEigenschaften(Aktion(QStringLiteral("&Eigenschaften…"), QKeySequence())),
       FBeenden(Aktion(QStringLiteral("&Beenden"), Beendentaste())),
       FBerechnen(Aktion(QStringLiteral("&Berechnen"), QKeySequence(Qt::Key_F9))),

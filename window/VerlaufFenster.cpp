@@ -71,7 +71,7 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O))),
       FEntfernen(Aktion(QStringLiteral("&Entfernen"), QKeySequence(QKeySequence::Delete))),
       FLeeren(Aktion(QStringLiteral("&Leeren"), QKeySequence())),
-      FXlsxSpeichern(Aktion(QStringLiteral("Als &Excel-Tabelle speichern…"), QKeySequence())),
+      FXlsxSpeichern(Aktion(QStringLiteral("Als E&xcel-Tabelle speichern…"), QKeySequence())),
       FCsvSpeichern(Aktion(QStringLiteral("Als &CSV speichern…"), QKeySequence())),
       FSchliessen(Aktion(QStringLiteral("&Schließen"), QKeySequence(Qt::CTRL | Qt::Key_W))),
       FErgebnisseKopieren(Aktion(QStringLiteral("Ergebnisse &kopieren"),

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(Menues,
                  (QStringList{"&Datei: &Neu(Ctrl+N) Ö&ffnen…(Ctrl+O) &Speichern(Ctrl+S) "
                               "Speichern &unter…(Ctrl+Shift+S) — Als &PDF exportieren…(Ctrl+P) "
-                              "Als &Excel-Tabelle speichern…() — "
+                              "Als E&xcel-Tabelle speichern…() — "
                               "&Eigenschaften…() — "
                               "&Beenden(" +
                                   Beendentaste().toString() + ")",
