@@ -81,3 +81,20 @@ quellen_eintragen() {
         apt_aktualisieren >/dev/null
     fi
 }
+
+# korrekturen_anwenden <folder> <file> <sed expression> [<file> <sed> ...]:
+# applies each fix to its file below the folder. A fix that changes nothing
+# ends the (sub)shell with 1: the source is not the one it was made for.
+korrekturen_anwenden() {
+    local ordner="$1" vorher
+    shift
+    while (($# >= 2)); do
+        vorher="$(md5sum <"$ordner/$1")"
+        sed -i "$2" "$ordner/$1"
+        [[ "$(md5sum <"$ordner/$1")" != "$vorher" ]] || {
+            echo "Korrektur greift nicht: $1" >&2
+            exit 1
+        }
+        shift 2
+    done
+}

@@ -108,15 +108,7 @@ vorbereiten() { # <folder>
         apt-get source --download-only "qt6-base=$QTVERSION" >/dev/null 2>&1 ||
             { apt_aktualisieren >/dev/null && apt-get source --download-only "qt6-base=$QTVERSION"; }
         dpkg-source -x ./*.dsc quelle >/dev/null
-        for ((i = 0; i < ${#KORREKTUREN[@]}; i += 2)); do
-            datei="quelle/${KORREKTUREN[i]}"
-            vorher="$(md5sum <"$datei")"
-            sed -i "${KORREKTUREN[i + 1]}" "$datei"
-            [[ "$(md5sum <"$datei")" != "$vorher" ]] || {
-                echo "Korrektur greift nicht: ${KORREKTUREN[i]}" >&2
-                exit 1
-            }
-        done
+        korrekturen_anwenden quelle "${KORREKTUREN[@]}"
     ) >&2
     cmake -G Ninja -S "$1/quelle" -B "$1/bau" \
         -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_INSTALL_PREFIX="$PREFIX" \

@@ -101,15 +101,7 @@ start=$(date +%s)
             apt-get source --download-only "$XLSXPAKET=$XLSXVERSION" "$ZLIBPAKET=$ZLIBVERSION"; }
     dpkg-source -x "$XLSXPAKET"_*.dsc xlsx >/dev/null
     dpkg-source -x "$ZLIBPAKET"_*.dsc zlib >/dev/null
-    for ((i = 0; i < ${#KORREKTUREN[@]}; i += 2)); do
-        datei="xlsx/${KORREKTUREN[i]}"
-        vorher="$(md5sum <"$datei")"
-        sed -i "${KORREKTUREN[i + 1]}" "$datei"
-        [[ "$(md5sum <"$datei")" != "$vorher" ]] || {
-            echo "Korrektur greift nicht: ${KORREKTUREN[i]}" >&2
-            exit 1
-        }
-    done
+    korrekturen_anwenden xlsx "${KORREKTUREN[@]}"
 ) >&2
 
 konfigurieren() { # <source> <build> <log> <options...>
