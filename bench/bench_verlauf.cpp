@@ -1,9 +1,11 @@
 #include "calc/OEEUnit.h"
 #include "oeefile/OeeDatei.h"
+#include "series/VerlaufCsv.h"
 #include "series/VerlaufDateien.h"
 #include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
+#include "series/VerlaufXlsx.h"
 #include "window/VerlaufFenster.h"
 
 #include <QApplication>
@@ -165,6 +167,24 @@ void BM_DiagrammeFuellen(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_DiagrammeFuellen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Writing the reports of 10,000 rows, grouped by day: the CSV text, and the
+// workbook (libxlsxwriter, its zip included).
+void BM_Schreiben(benchmark::State& State) {
+    TVerlauf Verlauf = Lesen(Ordner(10000));
+    Verlauf.SetGruppierung(TGruppierung::Tag);
+    const bool Csv = State.range(0) == 0;
+    State.SetLabel(Csv ? "csv" : "xlsx");
+    for (auto _ : State) {
+        QString Fehler;
+        const QByteArray Daten =
+            Csv ? VerlaufAlsCsv(Verlauf) : VerlaufAlsXlsx(Verlauf, QStringLiteral("Bench"), Fehler);
+        if (Daten.isEmpty() || !Fehler.isEmpty())
+            State.SkipWithError("nothing written");
+        State.counters["KiB"] = static_cast<double>(Daten.size()) / 1024.0;
+    }
+}
+BENCHMARK(BM_Schreiben)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The longest the series window keeps its event loop waiting while it reads
 // a folder, takes the result, paints table and charts, groups by week and
