@@ -5,6 +5,7 @@
 #include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
+#include "series/VerlaufPdf.h"
 #include "series/VerlaufXlsx.h"
 #include "window/VerlaufFenster.h"
 
@@ -185,6 +186,21 @@ void BM_Schreiben(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_Schreiben)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The series as PDF: the charts' page and every table page laid out and
+// painted, grouped by day.
+void BM_VerlaufPdf(benchmark::State& State) {
+    TVerlaufModell Modell;
+    Modell.SetVerlauf(Lesen(Ordner(static_cast<int>(State.range(0)))));
+    Modell.SetGruppierung(TGruppierung::Tag);
+    const QDateTime Exportiert = QDateTime::currentDateTime();
+    for (auto _ : State) {
+        const QByteArray Pdf =
+            VerlaufAlsPdf(Modell.Verlauf(), QStringLiteral("OEE-Rechner"), Exportiert);
+        State.counters["KiB"] = static_cast<double>(Pdf.size()) / 1024.0;
+    }
+}
+BENCHMARK(BM_VerlaufPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The longest the series window keeps its event loop waiting while it reads
 // a folder, takes the result, paints table and charts, groups by week and
