@@ -7,6 +7,7 @@
 #include "report/FeldFiguren.h"
 #include "series/VerlaufCsv.h"
 #include "series/VerlaufLeser.h"
+#include "series/VerlaufPdf.h"
 #include "series/VerlaufXlsx.h"
 #include "version/vinfo.h"
 
@@ -80,7 +81,7 @@ QString Verwendung() {
         "  --gruppe G       Summen je Linie, Tag, Woche oder Monat\n"
         "  --ausgabe DATEI  schreibt die Reihe (oder die eine Auswertung) in DATEI, ohne ein\n"
         "                   Fenster zu zeigen: .xlsx als Excel-Arbeitsmappe, .csv für\n"
-        "                   jede Tabellenkalkulation\n"
+        "                   jede Tabellenkalkulation, .pdf zum Drucken (A4 quer)\n"
         "  --help           zeigt diese Hilfe\n"
         "\n"
         "Rückgabewert: 0, wenn die Datei geschrieben wurde; 1, wenn nichts geschrieben werden\n"
@@ -102,8 +103,9 @@ int OhneFensterAusfuehren(const TAufruf& Aufruf) {
     }
     const QFileInfo Ziel(Aufruf.Ausgabe);
     const QString Art = Ziel.suffix().toLower();
-    if (Art != QLatin1String("csv") && Art != QLatin1String("xlsx")) {
-        Melden(QStringLiteral("Unbekannte Art der Ausgabe „%1“: erlaubt sind .xlsx und .csv.")
+    if (Art != QLatin1String("csv") && Art != QLatin1String("xlsx") &&
+        Art != QLatin1String("pdf")) {
+        Melden(QStringLiteral("Unbekannte Art der Ausgabe „%1“: erlaubt sind .xlsx, .csv und .pdf.")
                    .arg(Ziel.fileName()));
         return 1;
     }
@@ -141,8 +143,9 @@ int OhneFensterAusfuehren(const TAufruf& Aufruf) {
                          .arg(Alle.front().Grund));
         return 1;
     }
-    const QByteArray Inhalt = Art == QLatin1String("csv")
-                                  ? VerlaufAlsCsv(Verlauf)
+    const QByteArray Inhalt = Art == QLatin1String("csv") ? VerlaufAlsCsv(Verlauf)
+                              : Art == QLatin1String("pdf")
+                                  ? VerlaufAlsPdf(Verlauf, Programm(), QDateTime::currentDateTime())
                                   : VerlaufAlsXlsx(Verlauf, Programm(), Fehler);
     if (Fehler.isEmpty())
         Fehler = DateiSchreiben(Ziel.absoluteFilePath(), Inhalt);

@@ -7,6 +7,7 @@
 #include "series/VerlaufDiagrammDaten.h"
 #include "series/VerlaufLeser.h"
 #include "series/VerlaufModell.h"
+#include "series/VerlaufPdf.h"
 #include "series/VerlaufTabelle.h"
 #include "series/VerlaufTrendZugang.h"
 #include "series/VerlaufXlsx.h"
@@ -73,6 +74,8 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
       FLeeren(Aktion(QStringLiteral("&Leeren"), QKeySequence())),
       FXlsxSpeichern(Aktion(QStringLiteral("Als E&xcel-Tabelle speichern…"), QKeySequence())),
       FCsvSpeichern(Aktion(QStringLiteral("Als &CSV speichern…"), QKeySequence())),
+      FPdfExportieren(
+          Aktion(QStringLiteral("Als &PDF exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_P))),
       FSchliessen(Aktion(QStringLiteral("&Schließen"), QKeySequence(Qt::CTRL | Qt::Key_W))),
       FErgebnisseKopieren(Aktion(QStringLiteral("Ergebnisse &kopieren"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))) {
@@ -159,6 +162,18 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
                         });
         });
     });
+    connect(FPdfExportieren, &QAction::triggered, this, [this] {
+        Geschuetzt([this] {
+            Exportieren(QStringLiteral("Als PDF exportieren"),
+                        QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"),
+                        [this](QString&) {
+                            return VerlaufAlsPdf(FModell->Verlauf(),
+                                                 QStringLiteral("OEE-Rechner ") +
+                                                     QString::fromStdString(Dateiversion()),
+                                                 QDateTime::currentDateTime());
+                        });
+        });
+    });
     connect(FCsvSpeichern, &QAction::triggered, this, [this] {
         Geschuetzt([this] {
             Exportieren(QStringLiteral("Als CSV speichern"), QStringLiteral("CSV-Dateien (*.csv)"),
@@ -212,7 +227,7 @@ void TVerlaufFenster::MenuesBauen() {
     Datei->addSeparator();
     Datei->addActions({FEntfernen, FLeeren});
     Datei->addSeparator();
-    Datei->addActions({FXlsxSpeichern, FCsvSpeichern});
+    Datei->addActions({FXlsxSpeichern, FCsvSpeichern, FPdfExportieren});
     Datei->addSeparator();
     Datei->addAction(FSchliessen);
     Leiste->addMenu(QStringLiteral("&Bearbeiten"))->addAction(FErgebnisseKopieren);
@@ -338,6 +353,7 @@ void TVerlaufFenster::Aktualisieren() {
     FLeeren->setEnabled(Frei && Anzahl > 0);
     FCsvSpeichern->setEnabled(Frei && Anzahl > 0);
     FXlsxSpeichern->setEnabled(Frei && Anzahl > 0);
+    FPdfExportieren->setEnabled(Frei && Anzahl > 0);
     FGruppen->setEnabled(Frei);
 }
 

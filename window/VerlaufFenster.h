@@ -50,6 +50,7 @@ public:
     QAction* ErgebnisseKopieren() const { return FErgebnisseKopieren; }
     QAction* XlsxSpeichern() const { return FXlsxSpeichern; }
     QAction* CsvSpeichern() const { return FCsvSpeichern; }
+    QAction* PdfExportieren() const { return FPdfExportieren; }
 
 signals:
     // A double-click on the row of an evaluation that was read.
@@ -96,6 +97,7 @@ private:
     QAction* FLeeren;
     QAction* FXlsxSpeichern;
     QAction* FCsvSpeichern;
+    QAction* FPdfExportieren;
     QAction* FSchliessen;
     QAction* FErgebnisseKopieren;
 };

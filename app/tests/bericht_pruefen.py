@@ -1,10 +1,10 @@
 """Reads a report the program wrote, as a spreadsheet or a person would, and
 checks it against the figures woche.py worked out.
 
-Usage: bericht_pruefen.py ERWARTET.json DATEI.csv|DATEI.xlsx
+Usage: bericht_pruefen.py ERWARTET.json DATEI.csv|DATEI.xlsx|DATEI.pdf
        bericht_pruefen.py ERWARTET.json DATEI.xlsx NAME.oee  (one evaluation)
 Exits non-zero with the first difference. The workbook is read with
-openpyxl, an independent reader.
+openpyxl, an independent reader; the PDF with poppler's tools.
 """
 import csv
 import datetime
@@ -122,6 +122,26 @@ def xlsx_pruefen(erwartet, pfad):
           + ", ".join(f"{r[0]} {r[1]:.0f} min" for r in rang))
 
 
+def pdf_pruefen(erwartet, pfad):
+    import subprocess
+    lauf = lambda *befehl: subprocess.run(befehl, check=True, capture_output=True,
+                                          text=True).stdout
+    info = lauf("pdfinfo", pfad)
+    assert re.search(r"Page size:\s+841\.89 x 595\.28 pts \(A4\)", info) or \
+        re.search(r"Page size:\s+842 x 595", info), info
+    seiten = int(re.search(r"Pages:\s+(\d+)", info).group(1))
+    assert seiten >= 2, info
+    text = lauf("pdftotext", "-layout", pfad, "-")
+    for teil in ["OEE-Verlauf", "Gruppiert nach Tag", "Gesamt", "Störungen",
+                 f"Seite {seiten} von {seiten}"] + [f"Summe {t}" for t in erwartet["tage"]]:
+        assert teil in text, f"{teil!r} fehlt im PDF"
+    assert text.count("OEE-Verlauf") >= seiten, "nicht jede Seite trägt die Überschrift"
+    schriften = lauf("pdffonts", pfad).splitlines()[2:]
+    assert schriften and all(" yes " in z.split("  ", 1)[1] for z in schriften), schriften
+    print(f"PDF: {seiten} Seiten A4 quer, {len(erwartet['tage'])} Tagessummen, "
+          f"{len(schriften)} eingebettete Schrift(en)")
+
+
 def auswertung_pruefen(erwartet, pfad, name):
     import openpyxl
     soll = erwartet["datei"][name]
@@ -152,5 +172,7 @@ if __name__ == "__main__":
         csv_pruefen(erwartet, datei)
     elif datei.lower().endswith(".xlsx"):
         xlsx_pruefen(erwartet, datei)
+    elif datei.lower().endswith(".pdf"):
+        pdf_pruefen(erwartet, datei)
     else:
         sys.exit(f"unbekannte Art: {datei}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program writes reports from the command line, without a window
 # and without a display: a week of two lines' shifts and a broken file,
-# grouped by day, as CSV and as an Excel workbook, read back by Python (its
-# csv module, openpyxl) as a spreadsheet would and checked against the
+# grouped by day, as CSV, as an Excel workbook and as PDF, read back by
+# Python (its csv module, openpyxl) as a spreadsheet would, and by poppler's
+# tools, and checked against the
 # figures worked out from the generated files, under German settings. And what
 # cannot be written ends with exit code 1 and one German line on stderr,
 # the old file untouched.
@@ -47,7 +48,7 @@ ORDNER="$ARBEIT/Woche 50"
 oee_rechner --help || fehler "--help endete mit $?"
 grep -q '^Aufruf: oee-rechner' "$ARBEIT/aus.txt" || fehler "--help ohne Aufruf: $(cat "$ARBEIT/aus.txt")"
 
-for art in csv xlsx; do
+for art in csv xlsx pdf; do
     oee_rechner --verlauf "$(pfad "$ORDNER")" --gruppe tag --ausgabe "$(pfad "$ARBEIT/KW50.$art")" ||
         fehler "$art: Rückgabewert $?; $(cat "$ARBEIT/fehler.txt")"
     grep -q 'nicht gelesen: .*kaputt\.OEE' "$ARBEIT/fehler.txt" ||

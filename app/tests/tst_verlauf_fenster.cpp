@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(Verlauf->Modell().rowCount(), 5);
     }
 
-    // "Als Excel-Tabelle speichern…" and "Als CSV speichern…" write where
+    // "Als Excel-Tabelle speichern…", "Als CSV speichern…" and "Als PDF
+    // exportieren…" write where
     // the dialog says, the name offered beside the folder read; a place that
     // cannot be written gets the reason in a box and no file. (What the files
     // hold, a spreadsheet's reader checks end to end.)
@@ -158,6 +159,8 @@ private slots:
                               << "verlauf.xlsx" << true;
         QTest::newRow("xlsx, kein Ordner") << "xlsx"
                                            << "fehlt/verlauf.xlsx" << false;
+        QTest::newRow("pdf") << "pdf"
+                             << "verlauf.pdf" << true;
     }
     void exportieren() {
         QFETCH(QString, Endung);
@@ -172,7 +175,9 @@ private slots:
         };
         SetDialogHooks(Hooks);
         Meldungen.clear();
-        QAction* Befehl = Endung == "csv" ? Verlauf->CsvSpeichern() : Verlauf->XlsxSpeichern();
+        QAction* Befehl = Endung == "csv"   ? Verlauf->CsvSpeichern()
+                          : Endung == "pdf" ? Verlauf->PdfExportieren()
+                                            : Verlauf->XlsxSpeichern();
         QVERIFY(Befehl->isEnabled());
         Befehl->trigger();
         SetDialogHooks(Alt);
@@ -190,6 +195,10 @@ private slots:
         const QByteArray Inhalt = Datei.readAll();
         if (Endung == "xlsx") {
             QVERIFY(Inhalt.startsWith("PK\x03\x04")); // a zip, as every workbook
+            return;
+        }
+        if (Endung == "pdf") {
+            QVERIFY(Inhalt.startsWith("%PDF-"));
             return;
         }
         const QStringList Zeilen = QString::fromUtf8(Inhalt).split("\r\n");
