@@ -11,6 +11,7 @@
 #include "series/VerlaufXlsx.h"
 #include "version/vinfo.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 
@@ -156,6 +157,7 @@ int OhneFensterAusfuehren(const TAufruf& Aufruf) {
     // What the file lists as unread, once it is written.
     for (const TVerlaufAuswertung& A : Verlauf.Auswertungen())
         if (!A.Gelesen)
-            Melden(QStringLiteral("nicht gelesen: %1: %2").arg(A.Pfad, A.Grund));
+            Melden(QStringLiteral("nicht gelesen: %1: %2")
+                       .arg(QDir::toNativeSeparators(A.Pfad), A.Grund));
     return 0;
 }

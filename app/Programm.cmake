@@ -26,10 +26,6 @@ if(WIN32)
     # users download and nobody debugs the shipped one.
     set_target_properties(oee-rechner PROPERTIES WIN32_EXECUTABLE ON)
     target_link_options(oee-rechner PRIVATE -s)
-    # --ausgabe writes its file without a display, on Qt's offscreen platform.
-    if(TARGET Qt6::QOffscreenIntegrationPlugin AND NOT QT6_IS_SHARED_LIBS_BUILD)
-        qt_import_plugins(oee-rechner INCLUDE Qt6::QOffscreenIntegrationPlugin)
-    endif()
 else()
     install(TARGETS oee-rechner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

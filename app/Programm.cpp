@@ -70,13 +70,14 @@ int StartFehler(TNurName& Argumente, const std::exception& Fehler) {
     return 1;
 }
 
-// --ausgabe and --help show nothing: they run on Qt's offscreen platform,
+// --ausgabe and --help show nothing: they run on a platform of their own,
 // whatever the session offers, so that they work where there is no display.
 // Their stderr carries the program's own German lines only: Qt's warnings
 // (a missing runtime folder, a font the offscreen platform lacks) stay out.
 int OhneFenster(TNurName& Argumente, const TAufruf& Aufruf) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    qputenv("QT_QPA_PLATFORM", PlattformOhneFenster());
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     TApplication Anwendung(Argumente.Anzahl, Argumente.Werte);
     try {
         return OhneFensterAusfuehren(Aufruf);

@@ -1,3 +1,7 @@
 #include "app/Konsole.h"
 
 void KonsoleAnbinden() {}
+
+const char* PlattformOhneFenster() {
+    return "offscreen";
+}

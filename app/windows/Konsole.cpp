@@ -26,3 +26,7 @@ void KonsoleAnbinden() {
     if (!Fehler)
         (void)std::freopen("CONOUT$", "w", stderr);
 }
+
+const char* PlattformOhneFenster() {
+    return "windows";
+}
