@@ -2,6 +2,7 @@
 #include "oeefile/OeeDatei.h"
 #include "platform/DateiSchreiben.h"
 #include "platform/tests/KleinesDateisystem.h"
+#include "platform/tests/Poppler.h"
 #include "window/Dialoge.h"
 
 #include <QImage>
@@ -12,27 +13,6 @@
 
 #include <cerrno>
 #include <memory>
-
-namespace {
-
-// Runs a tool of poppler-utils; its standard output, or an empty string
-// with a failed check.
-QByteArray Poppler(const QString& Programm, const QStringList& Argumente) {
-    const QString Pfad = QStandardPaths::findExecutable(Programm);
-    if (Pfad.isEmpty()) {
-        qWarning("%s fehlt (Paket poppler-utils)", qPrintable(Programm));
-        return {};
-    }
-    QProcess Prozess;
-    Prozess.start(Pfad, Argumente);
-    if (!Prozess.waitForFinished(60000) || Prozess.exitCode() != 0) {
-        qWarning("%s: %s", qPrintable(Programm), Prozess.readAllStandardError().constData());
-        return {};
-    }
-    return Prozess.readAllStandardOutput();
-}
-
-} // namespace
 
 // "Als PDF exportieren…" on the real window, read back with poppler's tools.
 class TstFormPdf : public QObject, private TFormFixture {

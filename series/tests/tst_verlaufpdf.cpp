@@ -1,4 +1,5 @@
 #include "oeefile/tests/OeeBeispiel.h"
+#include "platform/tests/Poppler.h"
 #include "series/Verlauf.h"
 #include "series/VerlaufPdf.h"
 #include "series/VerlaufTabelle.h"
@@ -13,23 +14,6 @@
 #include <QTest>
 
 namespace {
-
-// Runs a tool of poppler-utils; its standard output, or an empty array with
-// a warning.
-QByteArray Poppler(const QString& Programm, const QStringList& Argumente) {
-    const QString Pfad = QStandardPaths::findExecutable(Programm);
-    if (Pfad.isEmpty()) {
-        qWarning("%s fehlt (Paket poppler-utils)", qPrintable(Programm));
-        return {};
-    }
-    QProcess Prozess;
-    Prozess.start(Pfad, Argumente);
-    if (!Prozess.waitForFinished(120000) || Prozess.exitCode() != 0) {
-        qWarning("%s: %s", qPrintable(Programm), Prozess.readAllStandardError().constData());
-        return {};
-    }
-    return Prozess.readAllStandardOutput();
-}
 
 QString Seite(const QString& Pdf, int Nummer) {
     const QString N = QString::number(Nummer);
