@@ -41,7 +41,7 @@ TVerlauf SerieLesen(const QStringList& Pfade, TGruppierung Gruppierung) {
 }
 
 QString Programm() {
-    return QStringLiteral("OEE-Rechner ") + QString::fromStdString(Dateiversion());
+    return QString::fromStdString(ProgrammUndVersion());
 }
 
 // One evaluation as the workbook of the main window, without the window:

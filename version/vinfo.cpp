@@ -61,6 +61,10 @@ std::string Dateiversion() {
     return VersionInfo->GetFileVersion();
 }
 
+std::string ProgrammUndVersion() {
+    return "OEE-Rechner " + Dateiversion();
+}
+
 void VInfoFinalisieren() {
     delete VersionInfo;
     VersionInfo = nullptr;

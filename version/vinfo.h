@@ -49,6 +49,8 @@ extern TVersionInfo* VersionInfo;
 // The running program's file version, from VersionInfo; throws
 // std::logic_error outside the two calls below.
 std::string Dateiversion();
+// "OEE-Rechner 6.1.0.7": how reports and workbooks name what made them.
+std::string ProgrammUndVersion();
 
 // Module initialisation and finalisation, called by start-up after
 // OEEUnitInitialisieren() and by shut-down before OEEUnitFinalisieren().

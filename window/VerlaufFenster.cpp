@@ -156,8 +156,7 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
                         QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"), QStringLiteral("xlsx"),
                         [this](QString& Fehler) {
                             return VerlaufAlsXlsx(FModell->Verlauf(),
-                                                  QStringLiteral("OEE-Rechner ") +
-                                                      QString::fromStdString(Dateiversion()),
+                                                  QString::fromStdString(ProgrammUndVersion()),
                                                   Fehler);
                         });
         });
@@ -168,8 +167,7 @@ TVerlaufFenster::TVerlaufFenster(QWidget* Eltern)
                         QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"),
                         [this](QString&) {
                             return VerlaufAlsPdf(FModell->Verlauf(),
-                                                 QStringLiteral("OEE-Rechner ") +
-                                                     QString::fromStdString(Dateiversion()),
+                                                 QString::fromStdString(ProgrammUndVersion()),
                                                  QDateTime::currentDateTime());
                         });
         });
